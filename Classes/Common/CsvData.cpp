@@ -1,0 +1,306 @@
+#include "Common/CsvData.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "Common/Common.h"
+#include "ember/FileUtils.h"
+#include "ember/Log.h"
+
+namespace {
+
+const char* const CELL_SEPARATOR = ",";
+const char* const LINE_SEPARATOR = "\n";
+const char* const LIST_SEPARATOR = "|";
+const char* const ESCAPED_LINE_BREAK = "\\n";
+
+std::string cellAt(const CsvData::Row& row, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
+}
+
+std::string lastError(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+// Writes all bytes to a new file at path, flushed to the disk when sync is set; "" or what failed.
+std::string writeFile(const std::string& path, const std::string& bytes, bool sync) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return lastError("open");
+    std::string error;
+    for (std::size_t done = 0; done < bytes.size() && error.empty();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno != EINTR) error = lastError("write");
+        if (written > 0) done += static_cast<std::size_t>(written);
+    }
+    if (error.empty() && sync && ::fsync(fd) != 0) error = lastError("fsync");
+    if (::close(fd) != 0 && error.empty()) error = lastError("close");
+    return error;
+}
+
+// Makes a rename inside the folder durable; "" or what failed.
+std::string syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError("open folder");
+    std::string error = ::fsync(fd) == 0 ? "" : lastError("fsync folder");
+    ::close(fd);
+    return error;
+}
+
+bool pathTaken(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+bool CsvData::syncToDisk = true;
+
+CsvData* CsvData::make(bool initialised, CsvData* table) {
+    if (initialised) return table;
+    table->release();
+    return nullptr;
+}
+
+CsvData* CsvData::create(const std::string& fileName) {
+    auto* table = new CsvData();
+    return make(table->initWithFileName(fileName), table);
+}
+
+CsvData* CsvData::createFromDefault(const std::string& fileName) {
+    auto* table = new CsvData();
+    return make(table->initWithText(fileName, table->readFile(fileName, false)), table);
+}
+
+CsvData* CsvData::createWithText(const std::string& fileName, const std::string& text) {
+    auto* table = new CsvData();
+    return make(table->initWithText(fileName, text), table);
+}
+
+bool CsvData::initWithFileName(const std::string& name) {
+    return initWithText(name, readFile(name, true));
+}
+
+bool CsvData::initWithText(const std::string& name, const std::string& text) {
+    if (!Node::init()) return false;
+    fileName = name;
+    lines = readLines(text);
+    if (lines.empty()) return false;
+    keys = subCsvLine(lines.front());
+    rows.clear();
+    for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(subCsvLine(lines[i]));
+    columnCount = static_cast<int>(keys.size());
+    return true;
+}
+
+std::string CsvData::readFile(const std::string& name, bool preferSaved) {
+    auto* files = ember::FileUtils::getInstance();
+    if (preferSaved) {
+        std::string saved = files->getStringFromFile(savedCopyPath(name));
+        if (!saved.empty()) {
+            savedCopy = true;
+            ember::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
+            return saved;
+        }
+    }
+    const std::string path = files->fullPathForFilename(name);
+    ember::log("%s:デフォルトデータ", name.c_str());
+    return path.empty() ? std::string() : files->getStringFromFile(path);
+}
+
+std::vector<std::string> CsvData::readLines(const std::string& text) {
+    std::vector<std::string> decoded;
+    for (const auto& piece : Vantor::Common::splitString(text, LINE_SEPARATOR)) {
+        const std::string line = Vantor::Common::replaceString(piece, "\r", "");
+        decoded.push_back(Vantor::Common::replaceString(line, ESCAPED_LINE_BREAK, LINE_SEPARATOR));
+    }
+    return decoded;
+}
+
+CsvData::RowMap CsvData::rowMap(const Row& row) const {
+    RowMap map;
+    for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], cellAt(row, static_cast<int>(i)));
+    return map;
+}
+
+CsvData::RowMap CsvData::getByID(const std::string& id) const {
+    const int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingId(id);
+        return {};
+    }
+    return rowMap(rows[index]);
+}
+
+std::string CsvData::getValue(const std::string& id, const std::string& column) const {
+    const int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingId(id);
+        return {};
+    }
+    const auto key = std::find(keys.begin(), keys.end(), column);
+    return key == keys.end() ? std::string() : cellAt(rows[index], static_cast<int>(key - keys.begin()));
+}
+
+void CsvData::logMissingId(const std::string& id) const {
+    const std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
+    ember::log("%s", message.c_str());
+}
+
+std::size_t CsvData::getValueCount(const std::string& id, const std::string& column) const {
+    return getValue(id, column).size();
+}
+
+std::vector<std::string> CsvData::getValues(const std::string& column) const {
+    const int index = checkColumnNumber(column);
+    if (index < 0) return {};
+    std::vector<std::string> cells;
+    for (const auto& row : rows) cells.push_back(cellAt(row, index));
+    return cells;
+}
+
+std::vector<CsvData::RowMap> CsvData::getValues(const std::string& column, const std::string& value) const {
+    const int index = checkColumnNumber(column);
+    if (index < 0) return {};
+    std::vector<RowMap> found;
+    for (const auto& row : rows) {
+        if (cellAt(row, index) == value) found.push_back(rowMap(row));
+    }
+    return found;
+}
+
+std::vector<CsvData::RowMap> CsvData::getValues(const std::string& column, int value) const {
+    return getValues(column, Vantor::Common::to_string(value));
+}
+
+CsvData::RowMap CsvData::getLastValue() const { return rows.empty() ? RowMap() : rowMap(rows.back()); }
+
+std::vector<CsvData::RowMap> CsvData::getAllValues() const {
+    std::vector<RowMap> all;
+    for (const auto& row : rows) all.push_back(rowMap(row));
+    return all;
+}
+
+int CsvData::getIndexByID(const std::string& id) const {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].empty() && rows[i].front() == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CsvData::checkColumnNumber(const std::string& column) const {
+    for (int i = 0; i < columnCount; ++i) {
+        if (keys[i] == column) return i;
+    }
+    ember::log("key = %s", column.c_str());
+    EMBER_ASSERT(false, "key is not found");
+    return -1;
+}
+
+void CsvData::addValue(const Row& row) { rows.push_back(row); }
+
+void CsvData::setValue(const std::string& id, const std::string& column, const std::string& value) {
+    const int columnIndex = checkColumnNumber(column);
+    const int rowIndex = getIndexByID(id);
+    if (rowIndex < 0) {
+        const std::string message = "not found ID =" + id;
+        EMBER_ASSERT(false, message.c_str());
+        return;
+    }
+    if (columnIndex < 0) return;
+    Row row = rows[rowIndex];
+    if (row.size() <= static_cast<std::size_t>(columnIndex)) row.resize(columnIndex + 1);
+    row[columnIndex] = value;
+    setValue(id, row);
+}
+
+void CsvData::setValue(const std::string& id, const std::string& column, int value) {
+    setValue(id, column, Vantor::Common::to_string(value));
+}
+
+void CsvData::setValue(const std::string& id, const Row& row) {
+    const int index = getIndexByID(id);
+    if (index >= 0) rows[index] = row;
+}
+
+void CsvData::removeValue(const std::string& id) {
+    const int index = getIndexByID(id);
+    if (index >= 0) rows.erase(rows.begin() + index);
+}
+
+void CsvData::removeValue(const std::string& column, const std::string& value) {
+    const int index = checkColumnNumber(column);
+    if (index < 0) return;
+    std::erase_if(rows, [&](const Row& row) { return cellAt(row, index) == value; });
+}
+
+void CsvData::removeValue(const std::string& column, int value) {
+    removeValue(column, Vantor::Common::to_string(value));
+}
+
+std::vector<std::string> CsvData::getNestData(const std::string& cell) {
+    return Vantor::Common::splitString(cell, LIST_SEPARATOR);
+}
+
+std::string CsvData::convertNestDataToString(const std::vector<std::string>& list) {
+    return Vantor::Common::joinStrings(list, LIST_SEPARATOR);
+}
+
+std::vector<std::string> CsvData::subCsvLine(const std::string& line) {
+    return Vantor::Common::splitString(line, CELL_SEPARATOR);
+}
+
+std::string CsvData::makeCsvLine(const std::vector<std::string>& cells) {
+    return Vantor::Common::joinStrings(cells, CELL_SEPARATOR);
+}
+
+std::string CsvData::toText() const {
+    std::vector<std::string> written{makeCsvLine(keys)};
+    for (const auto& row : rows) written.push_back(makeCsvLine(row));
+    for (auto& line : written) line = Vantor::Common::replaceString(line, LINE_SEPARATOR, ESCAPED_LINE_BREAK);
+    return Vantor::Common::joinStrings(written, LINE_SEPARATOR);
+}
+
+bool CsvData::save() const {
+    const std::string folder = ember::FileUtils::getInstance()->getWritablePath();
+    const std::string path = folder + fileName;
+    const std::string temporary = path + ".tmp";
+    std::string error = writeFile(temporary, toText(), syncToDisk);
+    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError("rename");
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        ember::log("CsvData: could not save %s (%s); the earlier copy is kept", path.c_str(), error.c_str());
+        return false;
+    }
+    const std::string folderError = syncToDisk ? syncFolder(folder) : "";
+    if (!folderError.empty()) ember::log("CsvData: saved %s but %s", path.c_str(), folderError.c_str());
+    return true;
+}
+
+void CsvData::output() const {
+    ember::log("%s", fileName.c_str());
+    ember::log("%s", makeCsvLine(keys).c_str());
+    for (const auto& row : rows) ember::log("%s", makeCsvLine(row).c_str());
+}
+
+bool CsvData::keepSavedCopyAside(const std::string& reason) const {
+    const std::string path = savedCopyPath(fileName);
+    std::string aside = path + ".damaged";
+    for (int n = 2; pathTaken(aside); ++n) aside = path + ".damaged-" + Vantor::Common::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        const std::string error = lastError("rename");
+        ember::log("CsvData: the saved copy %s cannot serve (%s) and could not be kept aside (%s)", path.c_str(),
+                   reason.c_str(), error.c_str());
+        return false;
+    }
+    ember::log("CsvData: the saved copy %s cannot serve (%s); kept as %s, reading the default", path.c_str(),
+               reason.c_str(), aside.c_str());
+    return true;
+}
+
+std::string CsvData::savedCopyPath(const std::string& fileName) {
+    return ember::FileUtils::getInstance()->getWritablePath() + fileName;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ember/Node.h"
+
+// One CSV table in memory: lookups by id and column name, cell writes, and saving to the writable folder.
+// Format: "\n" between lines ("\r" dropped on reading), "," between cells with no quoting, backslash-n
+// for a line break inside a cell, first line the column names, first cell of a row its id (compared as
+// text). A saved copy in the writable folder is read in preference to the default in the search paths.
+class CsvData : public ember::Node {
+public:
+    using Row = std::vector<std::string>;
+    // A row keyed by column name; where the header names a column twice the first pairing wins.
+    using RowMap = std::map<std::string, std::string>;
+
+    // A table loaded from the saved copy or else the default; owned by the caller (not autoreleased).
+    static CsvData* create(const std::string& fileName);
+    // A table loaded from the default copy alone, for when the saved copy cannot serve.
+    static CsvData* createFromDefault(const std::string& fileName);
+    // A table parsed from text already read; fileName names it in messages and in save.
+    static CsvData* createWithText(const std::string& fileName, const std::string& text);
+
+    bool initWithFileName(const std::string& fileName);
+    bool initWithText(const std::string& fileName, const std::string& text);
+
+    // The row map of the first row with this id; an empty map and a log line when there is none.
+    RowMap getByID(const std::string& id) const;
+    // The cell of that row and column; the empty text when either is missing.
+    std::string getValue(const std::string& id, const std::string& column) const;
+    // The length in bytes of getValue.
+    std::size_t getValueCount(const std::string& id, const std::string& column) const;
+    // That column's cell of every row in row order (empty when the header lacks the column).
+    std::vector<std::string> getValues(const std::string& column) const;
+    // The row maps of every row whose cell in that column equals value.
+    std::vector<RowMap> getValues(const std::string& column, const std::string& value) const;
+    std::vector<RowMap> getValues(const std::string& column, int value) const;
+    // The row map of the last row; an empty map when there are no rows.
+    RowMap getLastValue() const;
+    std::vector<RowMap> getAllValues() const;
+    const std::vector<std::string>& getKeys() const { return keys; }
+    // The number of data rows.
+    int getCount() const { return static_cast<int>(rows.size()); }
+    // The index of the first row with this id, or -1.
+    int getIndexByID(const std::string& id) const;
+    // The index of the first column with this name, or -1 after a log line and an assertion.
+    int checkColumnNumber(const std::string& column) const;
+
+    // Appends the row as it is.
+    void addValue(const Row& row);
+    // Writes one cell in memory; a short row is padded with empty cells first. An unknown id or
+    // column logs and changes nothing.
+    void setValue(const std::string& id, const std::string& column, const std::string& value);
+    void setValue(const std::string& id, const std::string& column, int value);
+    // Replaces the whole first row with this id; nothing when there is none.
+    void setValue(const std::string& id, const Row& row);
+    // Removes the first row with this id; nothing when there is none.
+    void removeValue(const std::string& id);
+    // Removes every row whose cell in that column equals value.
+    void removeValue(const std::string& column, const std::string& value);
+    void removeValue(const std::string& column, int value);
+    // Removes every data row; the header stays.
+    void resetValue() { rows.clear(); }
+
+    // A list cell split on "|" (always at least one entry), and a list joined back.
+    static std::vector<std::string> getNestData(const std::string& cell);
+    static std::string convertNestDataToString(const std::vector<std::string>& list);
+    // A line split on ",", and cells joined with ",".
+    static std::vector<std::string> subCsvLine(const std::string& line);
+    static std::string makeCsvLine(const std::vector<std::string>& cells);
+
+    // The exact bytes that save writes: header and rows, no line break after the last line.
+    std::string toText() const;
+    // Writes the table to the writable folder through a temporary file renamed over the saved copy, so
+    // a failure at any point leaves the earlier copy whole. Logs and returns false on failure.
+    bool save() const;
+    // Logs the file name, the header line and every row line.
+    void output() const;
+
+    // Moves the saved copy aside to a free name beside it so that nothing is lost, logging why and where.
+    bool keepSavedCopyAside(const std::string& reason) const;
+    // Whether the table was read from the saved copy in the writable folder.
+    bool isSavedCopy() const { return savedCopy; }
+    const std::string& getFileName() const { return fileName; }
+    // Where the saved copy of a table lives: the writable folder followed by the file name.
+    static std::string savedCopyPath(const std::string& fileName);
+
+    // Whether save flushes the file and the folder to the disk (on by default; benchmarks turn it off).
+    static void setSyncToDisk(bool enabled) { syncToDisk = enabled; }
+
+private:
+    static CsvData* make(bool initialised, CsvData* table);
+    static std::vector<std::string> readLines(const std::string& text);
+    // The saved copy's text when preferred and present, else the default's (empty when unreadable).
+    std::string readFile(const std::string& name, bool preferSaved);
+    RowMap rowMap(const Row& row) const;
+    void logMissingId(const std::string& id) const;
+
+    static bool syncToDisk;
+
+    int columnCount = 0;
+    std::string fileName;
+    std::vector<std::string> lines;
+    std::vector<std::string> keys;
+    std::vector<Row> rows;
+    bool savedCopy = false;
+};

@@ -1,0 +1,3 @@
+#include "Objects/TvScrew.h"
+
+std::vector<bool> TvScrew::currentScrewFlgs{true, true};

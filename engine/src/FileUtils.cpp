@@ -1,0 +1,112 @@
+#include "ember/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "ember/Log.h"
+
+namespace ember {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Absolute, lexically normal, ending in exactly one '/'.
+std::string asFolder(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    std::string text = (error ? path : absolute).lexically_normal().string();
+    if (text.empty() || text.back() != '/') text += '/';
+    return text;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string defaultWritablePath() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return asFolder(fs::path(dataHome) / "ember");
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return asFolder(fs::path(home) / ".local/share/ember");
+    }
+    std::error_code error;
+    return asFolder(fs::temp_directory_path(error) / "ember");
+}
+
+template <class Container>
+Container readWhole(const std::string& path) {
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils() : root_(asFolder(".")) { rebuildSearchPaths(); }
+
+void FileUtils::setResourceRoot(const std::string& path) {
+    root_ = asFolder(path);
+    rebuildSearchPaths();
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    added_.push_back(path);
+    rebuildSearchPaths();
+}
+
+void FileUtils::resetSearchPaths() {
+    added_.clear();
+    rebuildSearchPaths();
+}
+
+void FileUtils::rebuildSearchPaths() {
+    searchPaths_.assign(1, root_);
+    for (const std::string& entry : added_) {
+        fs::path path(entry);
+        searchPaths_.push_back(asFolder(path.is_absolute() ? path : fs::path(root_) / path));
+    }
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : std::string();
+    for (const std::string& folder : searchPaths_) {
+        std::string candidate = folder + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return readWhole<std::string>(fullPathForFilename(name));
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    return readWhole<std::vector<std::uint8_t>>(fullPathForFilename(name));
+}
+
+std::string FileUtils::getWritablePath() const {
+    const std::string path = writable_.empty() ? defaultWritablePath() : writable_;
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) log("FileUtils: cannot create the writable folder %s: %s", path.c_str(), error.message().c_str());
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { writable_ = path.empty() ? std::string() : asFolder(path); }
+
+}  // namespace ember

@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the scene-file reader as if they were a file of the pack.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ember/AutoreleasePool.h"
+#include "ember/FileUtils.h"
+#include "ember/Log.h"
+#include "ember/SceneReader.h"
+
+namespace {
+
+bool setUp() {
+    ember::setLogSink([](const std::string&) {});
+    // A root that does not exist, so names in the input (pictures, plists) resolve nowhere.
+    ember::FileUtils::getInstance()->setResourceRoot("/nonexistent-fuzz-root");
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = setUp();
+    (void)ready;
+    ember::SceneReader::loadFromString(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.csb");
+    ember::AutoreleasePool::getInstance()->drain();
+    return 0;
+}

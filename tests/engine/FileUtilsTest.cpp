@@ -1,0 +1,103 @@
+#include "ember/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineIoFixture.h"
+
+namespace ember {
+namespace {
+
+using test::engineData;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::useFixtureRoot("files", scratch_);
+        files_->addSearchPath("first");
+        files_->addSearchPath("missing");  // kept, skipped at lookup
+        files_->addSearchPath("second");
+        files_->addSearchPath(engineData("other"));
+    }
+    void TearDown() override { files_->resetSearchPaths(); }
+
+    std::string root() const { return files_->getResourceRoot(); }
+
+    FileUtils* files_ = FileUtils::getInstance();
+    test::ScratchFolder scratch_;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTheRootThenTheAddedFoldersInOrder) {
+    const std::string base = std::filesystem::path(engineData("")).lexically_normal().string();
+    EXPECT_EQ(root(), base + "files/");
+    const std::vector<std::string> expected = {root(), root() + "first/", root() + "missing/", root() + "second/",
+                                               base + "other/"};
+    EXPECT_EQ(files_->getSearchPaths(), expected);
+}
+
+TEST_F(FileUtilsTest, ResolvesNamesInTheFirstFolderThatHoldsThem) {
+    const std::string other = engineData("other/outside.txt");
+    struct Case {
+        std::string name;
+        std::string expected;  // "" when not found; else relative to the root, or absolute
+    };
+    const Case cases[] = {
+        {"a.txt", "a.txt"},                        // the root is searched first
+        {"shared.txt", "first/shared.txt"},        // the earlier folder wins
+        {"only2.txt", "second/only2.txt"},         // after skipping the missing folder
+        {"res/pic.txt", "res/pic.txt"},            // names with folders resolve from the root
+        {"outside.txt", other},                    // an absolute search folder
+        {other, other},                            // an existing absolute path is itself
+        {engineData("other/none.txt"), ""},        // a missing absolute path is not found
+        {"nothing.txt", ""},
+        {"first", ""},                             // folders are not files
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string expected = c.expected;
+        if (!expected.empty() && expected.front() != '/') expected = root() + expected;
+        EXPECT_EQ(files_->fullPathForFilename(c.name), expected);
+        EXPECT_EQ(files_->isFileExist(c.name), !expected.empty());
+    }
+}
+
+TEST_F(FileUtilsTest, ANewRootResolvesTheAddedFoldersAgainAndResetKeepsOnlyTheRoot) {
+    files_->setResourceRoot(engineData("files/second"));
+    EXPECT_EQ(files_->getSearchPaths().at(1), root() + "first/");
+    EXPECT_EQ(files_->fullPathForFilename("a.txt"), root() + "a.txt");
+
+    files_->resetSearchPaths();
+    EXPECT_EQ(files_->getSearchPaths(), std::vector<std::string>{root()});
+    EXPECT_EQ(files_->fullPathForFilename("shared.txt"), root() + "shared.txt");
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAndGivesEmptyForMissingOnes) {
+    const std::string binary = scratch_.file("bytes.bin");
+    const std::string bytes("a\0b\xff", 4);
+    std::ofstream(binary, std::ios::binary) << bytes;
+
+    EXPECT_EQ(files_->getStringFromFile("shared.txt"), "first");
+    EXPECT_EQ(files_->getStringFromFile(binary), bytes);
+    EXPECT_EQ(files_->getDataFromFile(binary), (std::vector<std::uint8_t>{'a', 0, 'b', 0xff}));
+    EXPECT_EQ(files_->getStringFromFile("nothing.txt"), "");
+    EXPECT_TRUE(files_->getDataFromFile("nothing.txt").empty());
+}
+
+TEST_F(FileUtilsTest, WritableFolderEndsWithASlashAndIsCreatedWhenMissing) {
+    const auto nested = scratch_.path() / "data" / "deeper";
+    files_->setWritablePath(nested.string());
+    EXPECT_FALSE(std::filesystem::exists(nested));
+
+    const std::string writable = files_->getWritablePath();
+    EXPECT_EQ(writable, nested.string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+
+    files_->setWritablePath(nested.string() + "//");
+    EXPECT_EQ(files_->getWritablePath(), writable);
+}
+
+}  // namespace
+}  // namespace ember

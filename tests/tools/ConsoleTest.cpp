@@ -1,0 +1,94 @@
+#include "Console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "GameFixture.h"
+#include "Player.h"
+#include "ReplyWriter.h"
+
+namespace sumiro::test {
+namespace {
+
+class ConsoleTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::filesystem::create_directories(writable());
+        player = std::make_unique<Player>(Player::Options{packRoot(), writable().string() + "/"});
+        ASSERT_TRUE(player->isLaunched());
+    }
+    void TearDown() override {
+        player.reset();
+        GameFixture::TearDown();
+    }
+
+    /// Runs the lines; returns the exit status and leaves the answers in out.
+    int run(const std::string& lines, bool script, bool json = false) {
+        std::istringstream in(lines);
+        ReplyWriter writer(out, json);
+        Console console(*player, writer);
+        return console.run(in, script);
+    }
+    bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+
+    std::unique_ptr<Player> player;
+    std::ostringstream out;
+};
+
+TEST_F(ConsoleTest, TheLaunchScriptPasses) {
+    EXPECT_EQ(run("look\nexpect scene title\nwait 1\n", true), 0) << out.str();
+    EXPECT_TRUE(printed("scene title (TitleScene)"));
+    EXPECT_TRUE(printed("waited 60 frames"));
+}
+
+TEST_F(ConsoleTest, AScriptStopsAtItsFirstFailureAndNamesTheLine) {
+    EXPECT_EQ(run("look\n\n# the title runs\nexpect scene game\nwait 1\n", true), 1);
+    EXPECT_TRUE(printed("line 4: expect: expected scene game, the scene is title\n")) << out.str();
+    EXPECT_FALSE(printed("waited")) << "a line after the failure ran";
+}
+
+TEST_F(ConsoleTest, UnknownCommandsAndBadArgumentsNameTheLine) {
+    EXPECT_EQ(run("wait 0\nfly away\n", true), 1);
+    EXPECT_TRUE(printed("line 2: unknown command 'fly' (help lists the commands)\n")) << out.str();
+    out.str("");
+    EXPECT_EQ(run("wait later\n", true), 1);
+    EXPECT_TRUE(printed("line 1: wait: SECONDS must be a number of seconds >= 0, got 'later'")) << out.str();
+    out.str("");
+    EXPECT_EQ(run("tap nowhere\n", true), 1);
+    EXPECT_TRUE(printed("line 1: tap: no node 'nowhere' on screen\n")) << out.str();
+}
+
+TEST_F(ConsoleTest, StandardInputGoesOnAfterAFailureUntilQuit) {
+    EXPECT_EQ(run("fly\nexpect scene game\nquit\nlook\n", false), 0);
+    EXPECT_TRUE(printed("line 1: unknown command 'fly'"));
+    EXPECT_TRUE(printed("line 2: expect: expected scene game"));
+    EXPECT_TRUE(printed("bye\n"));
+    EXPECT_FALSE(printed("TitleScene")) << "a line after quit ran";
+}
+
+TEST_F(ConsoleTest, JsonAnswersAreOneObjectALine) {
+    EXPECT_EQ(run("look\nexpect scene game\nfly\nhelp wait\n", false, true), 0);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<Json> answers;
+    while (std::getline(lines, line))
+        answers.push_back(Json::parse(line));
+    ASSERT_EQ(answers.size(), 4u) << out.str();
+    EXPECT_EQ(answers[0]["line"], 1);
+    EXPECT_EQ(answers[0]["command"], "look");
+    EXPECT_EQ(answers[0]["ok"], true);
+    EXPECT_EQ(answers[0]["tree"]["kind"], "scene");
+    EXPECT_EQ(answers[1]["ok"], false);
+    EXPECT_EQ(answers[1]["error"], "expected scene game, the scene is title");
+    EXPECT_EQ(answers[2]["line"], 3);
+    EXPECT_EQ(answers[2]["command"], "");
+    EXPECT_EQ(answers[3]["commands"][0]["usage"], "wait SECONDS");
+}
+
+}  // namespace
+}  // namespace sumiro::test

@@ -1,0 +1,315 @@
+#include "Player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandParser.h"
+#include "GameFixture.h"
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
+#include "Objects/ObjectLayer.h"
+#include "Screens/GameScene.h"
+#include "TypeName.h"
+#include "ember/Application.h"
+#include "ember/Button.h"
+#include "ember/Create.h"
+#include "ember/Dispatcher.h"
+#include "ember/FadeOut.h"
+#include "ember/Random.h"
+#include "ember/Scene.h"
+#include "ember/Stage.h"
+#include "ember/TextWidget.h"
+#include "ember/Touch.h"
+#include "ember/TouchListener.h"
+
+namespace sumiro::test {
+namespace {
+
+ember::Stage* stage() {
+    return ember::Stage::getInstance();
+}
+
+/// A close-up of our own, to stand on the game scene's layer stack.
+class ProbeLayer : public ObjectLayer {};
+
+/// A touchable button that writes down what reaches it, with the frame it came in.
+struct Recorder {
+    ember::Button* button = nullptr;
+    std::vector<std::pair<ember::Widget::TouchEventType, std::uint64_t>> events;
+
+    Recorder(ember::Node* parent, const std::string& name, ember::Vec2 at) {
+        button = ember::Button::create();
+        button->setName(name);
+        button->setContentSize({100, 60});
+        button->setPosition(at);
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
+            events.emplace_back(type, stage()->getFrameCount());
+        });
+        parent->addChild(button);
+    }
+};
+
+class PlayerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::filesystem::create_directories(writable());
+        player = std::make_unique<Player>(Player::Options{packRoot(), writable().string() + "/"});
+        ASSERT_TRUE(player->isLaunched());
+    }
+    void TearDown() override {
+        player.reset();
+        GameFixture::TearDown();
+    }
+
+    Reply run(const std::string& line) {
+        const CommandParser::Result parsed = parser.parse(line, 1);
+        EXPECT_EQ(parsed.kind, CommandParser::Result::Kind::Command) << line << ": " << parsed.error;
+        return player->run(parsed.command);
+    }
+    void expectOk(const std::string& line) {
+        const Reply reply = run(line);
+        EXPECT_TRUE(reply.ok) << line << ": " << reply.message;
+    }
+    void expectFailure(const std::string& line, const std::string& reason) {
+        const Reply reply = run(line);
+        EXPECT_FALSE(reply.ok) << line;
+        EXPECT_NE(reply.message.find(reason), std::string::npos) << line << ": " << reply.message;
+    }
+    /// Fades to the game scene and waits for the fade to end.
+    GameScene* enterGame() {
+        expectOk("goto game");
+        expectOk("wait 2");
+        return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
+    }
+
+    CommandParser parser{Player::commands()};
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(PlayerTest, LookShowsTheTitlesVisibleNodes) {
+    const Reply reply = run("look");
+    ASSERT_TRUE(reply.ok) << reply.message;
+    EXPECT_NE(reply.message.find("scene title (TitleScene)"), std::string::npos) << reply.message;
+    EXPECT_NE(reply.detail.find("button \"new\" text \"新游戏\""), std::string::npos) << reply.detail;
+    EXPECT_NE(reply.detail.find("\"load\""), std::string::npos);
+    EXPECT_EQ(reply.detail.find("titleChange"), std::string::npos) << "a hidden node is listed";
+    EXPECT_EQ(reply.data["scene"], "title");
+    EXPECT_EQ(reply.data["tree"]["kind"], "scene");
+}
+
+TEST_F(PlayerTest, GotoUsesTheGamesOwnSceneChange) {
+    expectOk("goto game");
+    expectOk("expect scene game");
+    EXPECT_TRUE(stage()->isTransitionRunning());
+    EXPECT_NE(run("look").message.find("fading in"), std::string::npos);
+    expectFailure("expect scene title", "expected scene title, the scene is game");
+    expectOk("wait 2");
+    EXPECT_FALSE(stage()->isTransitionRunning());
+    expectOk("expect scene game");
+}
+
+TEST_F(PlayerTest, WaitRunsWholeFrames) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"wait 1", 60}, {"wait 0.5", 30}, {"wait 0.2", 12}, {"wait 0.001", 1}, {"wait 0", 0},
+    };
+    for (const auto& [line, frames] : cases) {
+        const std::uint64_t before = stage()->getFrameCount();
+        const Reply reply = run(line);
+        EXPECT_EQ(stage()->getFrameCount() - before, frames) << line;
+        EXPECT_EQ(reply.data["frames"], frames) << line;
+    }
+}
+
+TEST_F(PlayerTest, TapReachesTheFrontMostVisibleMatchThroughTheDispatcher) {
+    ember::Scene* scene = stage()->getRunningScene();
+    Recorder back(scene, "probe", {100, 100});
+    Recorder front(scene, "probe", {100, 100});
+    Recorder hidden(scene, "probe", {100, 100});
+    hidden.button->setVisible(false);
+
+    const std::uint64_t frame = stage()->getFrameCount();
+    expectOk("tap probe");
+    using Type = ember::Widget::TouchEventType;
+    const decltype(front.events) began_then_ended = {{Type::BEGAN, frame}, {Type::ENDED, frame + 1}};
+    EXPECT_EQ(front.events, began_then_ended);
+    EXPECT_TRUE(back.events.empty());
+    EXPECT_TRUE(hidden.events.empty());
+
+    front.events.clear();
+    expectOk("tap 100 100");
+    EXPECT_EQ(front.events.size(), 2u);
+    expectFailure("tap nowhere", "no node 'nowhere' on screen");
+    front.button->setTouchEnabled(false);
+    back.button->setTouchEnabled(false);
+    expectFailure("tap probe", "'probe' is not touchable");
+}
+
+TEST_F(PlayerTest, TapLooksInTheTopLayerOfTheStackFirst) {
+    GameScene* game = enterGame();
+    ASSERT_NE(game, nullptr);
+    auto* layer = ember::createWith<ProbeLayer>();
+    game->addChild(layer);
+    game->addObjectLayer(layer);
+    Recorder inLayer(layer, "probe", {300, 300});
+    Recorder inFront(stage()->getRunningScene(), "probe", {500, 900});
+
+    expectOk("tap probe");
+    EXPECT_EQ(inLayer.events.size(), 2u);
+    EXPECT_TRUE(inFront.events.empty());
+    layer->setName("ProbeLayer");
+    expectOk("tap ProbeLayer/probe");  // a path: a node named probe whose parent is named ProbeLayer
+    EXPECT_EQ(inLayer.events.size(), 4u);
+    expectFailure("tap Other/probe", "no node 'Other/probe' on screen");
+
+    expectOk("expect top ProbeLayer");
+    expectFailure("expect top Room", "expected top Room, the top is ");
+    EXPECT_EQ(run("state").data["layers"].back(), TypeName::of(*layer));
+}
+
+TEST_F(PlayerTest, FooterButtonsAreTheGameScenes) {
+    expectFailure("back", "not in the game scene (the scene is title)");
+    GameScene* game = enterGame();
+    ASSERT_NE(game, nullptr);
+    ember::Node* button = game->findDescendantByName("back");
+    ASSERT_NE(button, nullptr);
+    button->setVisible(false);
+    expectFailure("back", "'footer/back' is hidden");
+    button->setVisible(true);
+    const Reply reply = run("back");
+    EXPECT_TRUE(reply.ok) << reply.message;
+    EXPECT_NE(reply.message.find("tapped button 'back'"), std::string::npos) << reply.message;
+}
+
+TEST_F(PlayerTest, DragMovesEveryFrameAndHoldKeepsTheTouchDown) {
+    std::vector<std::string> events;
+    auto* catcher = ember::Node::create();
+    catcher->setGlobalZOrder(10);  // above the title, below the blockers
+    stage()->getRunningScene()->addChild(catcher);
+    auto* listener = ember::TouchListener::create();
+    const auto note = [&events](const char* phase, ember::Touch* touch) {
+        events.push_back(std::string(phase) + " " + std::to_string(std::lround(touch->getLocation().x)) +
+                         " " + std::to_string(stage()->getFrameCount()));
+    };
+    listener->onTouchBegan = [note](ember::Touch* t) {
+        note("began", t);
+        return true;
+    };
+    listener->onTouchMoved = [note](ember::Touch* t) { note("moved", t); };
+    listener->onTouchEnded = [note](ember::Touch* t) { note("ended", t); };
+    stage()->getDispatcher()->addListener(listener, catcher);
+
+    const std::uint64_t f = stage()->getFrameCount();
+    expectOk("drag 100 500 160 500 0.05");  // 3 frames
+    const auto at = [f](const char* phase, int x, std::uint64_t frame) {
+        return std::string(phase) + " " + std::to_string(x) + " " + std::to_string(f + frame);
+    };
+    const std::vector<std::string> dragged = {at("began", 100, 0), at("moved", 120, 1), at("moved", 140, 2),
+                                              at("moved", 160, 3), at("ended", 160, 3)};
+    EXPECT_EQ(events, dragged);
+
+    events.clear();
+    Recorder held(stage()->getRunningScene(), "held", {320, 200});
+    held.button->setGlobalZOrder(20);
+    expectOk("hold held 0.5");
+    using Type = ember::Widget::TouchEventType;
+    const decltype(held.events) pressed = {{Type::BEGAN, f + 3}, {Type::ENDED, f + 33}};
+    EXPECT_EQ(held.events, pressed);
+}
+
+TEST_F(PlayerTest, WaitforRunsFramesUntilTrueOrTimesOut) {
+    auto* fading = ember::Node::create();
+    fading->setName("fading");
+    stage()->getRunningScene()->addChild(fading);
+    fading->runAction(ember::FadeOut::create(0.5f));
+
+    Reply reply = run("waitfor fading opacity 0");
+    EXPECT_TRUE(reply.ok) << reply.message;
+    EXPECT_EQ(reply.data["frames"], 30);
+    reply = run("waitfor fading visible");
+    EXPECT_EQ(reply.data["frames"], 0);
+
+    const std::uint64_t before = stage()->getFrameCount();
+    expectFailure("waitfor fading hidden 0.1", "timed out after 6 frames waiting for 'fading' hidden");
+    EXPECT_EQ(stage()->getFrameCount() - before, 6u);
+    fading->removeFromParent();
+    expectOk("waitfor fading hidden");
+    expectFailure("waitfor fading opacity 300", "opacity N must be 0 to 255");
+}
+
+TEST_F(PlayerTest, ExpectBlockedAsksTheDispatcherWithoutReachingTheGame) {
+    Recorder centre(stage()->getRunningScene(), "centre", {320, 568});
+    const std::size_t listeners = stage()->getDispatcher()->getListenerCount();
+    const std::size_t children = stage()->getRunningScene()->getChildrenCount();
+
+    expectOk("expect unblocked");
+    expectFailure("expect blocked", "expected blocked, input is unblocked");
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    expectOk("expect blocked");
+    EXPECT_EQ(run("state").data["blocked"], true);
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+    expectOk("expect unblocked");
+    GameManager::getInstance()->createTouchBlockLayer(1.0f);
+    expectOk("expect blocked");
+    expectOk("wait 1");
+    expectOk("expect unblocked");
+
+    EXPECT_TRUE(centre.events.empty()) << "the probe reached a widget below the blockers";
+    EXPECT_EQ(stage()->getDispatcher()->getListenerCount(), listeners);
+    EXPECT_EQ(stage()->getRunningScene()->getChildrenCount(), children);
+}
+
+TEST_F(PlayerTest, ExpectTextSearchesVisibleTextsAndTitles) {
+    expectOk("expect text 新游戏");
+    expectOk("expect text 游戏");
+    auto* text = ember::TextWidget::create("the hint is 42", "", 20);
+    stage()->getRunningScene()->addChild(text);
+    expectOk("expect text hint is 4");
+    text->setVisible(false);
+    expectFailure("expect text hint is 4", "no visible text contains 'hint is 4'");
+}
+
+TEST_F(PlayerTest, DrivesTheEnginesRandomSourceAndLanguage) {
+    expectOk("random 5 7");
+    EXPECT_EQ(ember::Random::getInstance()->next(), 5);
+    EXPECT_EQ(ember::Random::getInstance()->next(), 7);
+    expectFailure("random 1 -2", "draws must be 0 to 2147483647, got -2");
+    EXPECT_EQ(ember::Random::getInstance()->getQueuedCount(), 0u);
+
+    expectOk("seed 3");
+    const int first = ember::Random::getInstance()->next();
+    ember::Random::getInstance()->seed(3);
+    EXPECT_EQ(ember::Random::getInstance()->next(), first);
+
+    expectOk("language ja");
+    EXPECT_EQ(ember::Application::getInstance()->getCurrentLanguage(), ember::LanguageType::JAPANESE);
+    expectOk("language en");
+    EXPECT_EQ(ember::Application::getInstance()->getCurrentLanguage(), ember::LanguageType::ENGLISH);
+}
+
+TEST_F(PlayerTest, LaterCommandsSayTheyAreNotAvailableYet) {
+    for (const char* line :
+         {"select 1001", "type hello", "video ready", "jni isJapan", "expect item 1001 held",
+          "expect condition 2001 complete", "expect hint 1 open"}) {
+        expectFailure(line, "not available yet");
+    }
+}
+
+TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {
+    const Reply reply = run("state");
+    ASSERT_TRUE(reply.ok);
+    EXPECT_EQ(reply.data["scene"], "title");
+    EXPECT_EQ(reply.data["class"], "TitleScene");
+    EXPECT_TRUE(reply.data["layers"].empty());
+    EXPECT_NE(reply.detail.find("scene: title\n"), std::string::npos) << reply.detail;
+    EXPECT_NE(reply.detail.find("blocked: no\n"), std::string::npos) << reply.detail;
+}
+
+}  // namespace
+}  // namespace sumiro::test

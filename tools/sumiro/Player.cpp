@@ -1,0 +1,425 @@
+#include "Player.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "App/GameApp.h"
+#include "BlockProbe.h"
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
+#include "NodeDescription.h"
+#include "NodeSearch.h"
+#include "Objects/ObjectLayer.h"
+#include "Screen.h"
+#include "Screens/GameScene.h"
+#include "Screens/Scene.h"
+#include "StateReport.h"
+#include "TypeName.h"
+#include "ember/Application.h"
+#include "ember/FileUtils.h"
+#include "ember/Node.h"
+#include "ember/Random.h"
+#include "ember/Scene.h"
+#include "ember/Stage.h"
+
+namespace sumiro {
+
+namespace {
+
+constexpr double kDefaultTimeout = 30;
+
+ember::Stage* stage() {
+    return ember::Stage::getInstance();
+}
+
+std::string inQuotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string point(ember::Vec2 at) {
+    const auto coordinate = [](float value) {
+        std::string text = std::to_string(std::round(value * 100) / 100);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return "(" + coordinate(at.x) + ", " + coordinate(at.y) + ")";
+}
+
+Json pointJson(ember::Vec2 at) {
+    return Json::array({at.x, at.y});
+}
+
+std::string nodeLabel(const ember::Node* node) {
+    return NodeDescription::kindOf(node) + " " + inQuotes(node->getName());
+}
+
+/// The node a waitfor watches: a visible match first, else any match.
+ember::Node* watched(std::string_view path) {
+    ember::Node* node = NodeSearch::find(path, NodeSearch::Want::Visible);
+    return node ? node : NodeSearch::find(path, NodeSearch::Want::Any);
+}
+
+}  // namespace
+
+Player::Player(const Options& options) {
+    auto* files = ember::FileUtils::getInstance();
+    files->setResourceRoot(options.resourceRoot);
+    files->resetSearchPaths();
+    files->setWritablePath(options.writableFolder);
+    // Every session draws the same numbers unless a script seeds or queues them.
+    ember::Random::getInstance()->reset();
+    host_.launch<GameApp>();
+}
+
+Player::~Player() {
+    host_.shutdown();
+    forgetScenes();
+}
+
+void Player::forgetScenes() {
+    // The managers outlive the session; their scene pointers died with the stage.
+    SceneManager::getInstance()->currentScene = nullptr;
+    SceneManager::getInstance()->physicsScene = nullptr;
+    GameManager::isTouch = false;
+}
+
+std::span<const CommandSpec> Player::commands() {
+    static const CommandSpec table[] = {
+        {"look", "the running scene and its visible node tree ('*' marks touchable nodes)", &Player::look},
+        {"tap X Y", "a touch at a design point: began, one frame, ended", &Player::tapPoint},
+        {"tap NAME", "a tap at the centre of the front-most visible, touchable node NAME (or a/b/c path)",
+         &Player::tapNode},
+        {"hold NAME SECONDS", "presses NAME, keeps it down for SECONDS, releases", &Player::hold},
+        {"drag X1 Y1 X2 Y2 SECONDS", "began, a move every frame, ended", &Player::drag},
+        {"wait SECONDS", "runs ceil(SECONDS / dt) whole frames", &Player::wait},
+        {"waitfor NAME visible|hidden [TIMEOUT]", "runs frames until NAME is shown or gone (default 30 s)",
+         &Player::waitFor},
+        {"waitfor NAME opacity N [TIMEOUT]", "runs frames until NAME's displayed opacity is N",
+         &Player::waitFor},
+        {"waitfor NAME x|y LO HI [TIMEOUT]", "runs frames until NAME's position is within [LO, HI]",
+         &Player::waitFor},
+        {"back", "taps the game scene's back button", &Player::footerButton},
+        {"left", "taps the game scene's left button", &Player::footerButton},
+        {"right", "taps the game scene's right button", &Player::footerButton},
+        {"select ITEM", "taps the item-bar slot holding item ITEM (comes with the item bar)", nullptr},
+        {"background", "the application goes to the background", &Player::lifecycle},
+        {"foreground", "the application comes back", &Player::lifecycle},
+        {"type TEXT", "types into the open edit box (comes with the memo pad)", nullptr},
+        {"video ready|none|finish", "the stand-in activity's rewarded video (comes with the bridge)",
+         nullptr},
+        {"jni provideIncentive|showFrameLayer|isJapan", "calls a JNI export (comes with the bridge)",
+         nullptr},
+        {"jni executeCpp TEXT", "calls the executeCpp export (comes with the bridge)", nullptr},
+        {"language ja|zh|en", "sets the device language", &Player::language},
+        {"seed N", "restarts the engine's random source with seed N", &Player::seed},
+        {"random N [N...]", "queues exact draws of the engine's random source", &Player::random},
+        {"goto title|game|clear|credit|splash", "the game's own scene change with its fade", &Player::goTo},
+        {"state", "scene, layer stack, blocking (items, conditions and hints come with the tables)",
+         &Player::state},
+        {"expect scene title|game|clear|credit|splash", "the scene manager's scene type",
+         &Player::expectScene},
+        {"expect top CLASS", "the class of the top of the game scene's layer stack", &Player::expectTop},
+        {"expect text SUBSTRING", "some visible text or button title contains SUBSTRING",
+         &Player::expectText},
+        {"expect blocked|unblocked", "whether an input blocker swallows a touch at the screen centre",
+         &Player::expectBlocked},
+        {"expect condition ID complete|incomplete", "a progress condition (comes with the tables)", nullptr},
+        {"expect item ID got|used|held|absent", "an item's state (comes with the tables)", nullptr},
+        {"expect hint ID open|closed", "a hint's state (comes with the tables)", nullptr},
+        {"help [COMMAND]", "lists the commands, or the forms of one", &Player::help},
+        {"quit", "ends the session", &Player::quit},
+    };
+    return table;
+}
+
+Reply Player::run(const Command& command) {
+    if (!command.spec) return Reply::failure("no command");
+    if (!command.spec->handler) return Reply::failure("not available yet");
+    return (this->*command.spec->handler)(command);
+}
+
+// --- looking ------------------------------------------------------------------------------
+
+Reply Player::look(const Command&) {
+    ember::Scene* scene = Screen::runningScene();
+    if (!scene) return Reply::failure("no scene is running");
+    const Vantor::Scene* layer = Screen::sceneLayer();
+    const std::string className = layer ? TypeName::of(*layer) : "none";
+    const bool fading = stage()->isTransitionRunning();
+    Reply reply = Reply::success("scene " + Screen::sceneTypeName() + " (" + className + ") at frame " +
+                                 std::to_string(stage()->getFrameCount()) + (fading ? ", fading in" : ""));
+    const Json tree = NodeDescription::describe(scene);
+    reply.detail = NodeDescription::toText(tree);
+    reply.data["scene"] = Screen::sceneTypeName();
+    reply.data["class"] = className;
+    reply.data["frame"] = stage()->getFrameCount();
+    reply.data["transition"] = fading;
+    reply.data["tree"] = tree;
+    return reply;
+}
+
+Reply Player::state(const Command&) {
+    Reply reply;
+    reply.data = StateReport::build();
+    reply.detail = StateReport::toText(reply.data);
+    return reply;
+}
+
+// --- touches ------------------------------------------------------------------------------
+
+std::string Player::gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool moves) {
+    const bool dropped = stage()->isTransitionRunning() || stage()->isAnimationStopped();
+    stage()->touchBegan(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        stage()->stepFrame();
+        if (moves) stage()->touchMoved(from + (to - from) * (static_cast<float>(frame) / frames));
+    }
+    stage()->touchEnded(to);
+    if (!dropped) return "";
+    return stage()->isAnimationStopped() ? " (dropped: the frame loop is stopped)"
+                                         : " (dropped: a scene fade is running)";
+}
+
+Reply Player::tapAt(const ember::Node* node) {
+    const ember::Vec2 at = NodeSearch::worldCentre(node);
+    const std::string label = nodeLabel(node);  // the tap may destroy the node
+    Reply reply = Reply::success("tapped " + label + " at " + point(at) + gesture(at, at, 1, false));
+    reply.data["at"] = pointJson(at);
+    return reply;
+}
+
+Reply Player::notFound(std::string_view path, ember::Node* root) {
+    const auto find = [path, root](NodeSearch::Want want) {
+        return root ? NodeSearch::findUnder(root, path, want) : NodeSearch::find(path, want);
+    };
+    if (find(NodeSearch::Want::Visible)) {
+        return Reply::failure(inQuotes(path) + " is not touchable (tap X Y touches a point)");
+    }
+    if (find(NodeSearch::Want::Any)) return Reply::failure(inQuotes(path) + " is hidden");
+    return Reply::failure("no node " + inQuotes(path) + " on screen");
+}
+
+Reply Player::tapPoint(const Command& command) {
+    const ember::Vec2 at(static_cast<float>(command.number(0)), static_cast<float>(command.number(1)));
+    Reply reply = Reply::success("tapped " + point(at) + gesture(at, at, 1, false));
+    reply.data["at"] = pointJson(at);
+    return reply;
+}
+
+Reply Player::tapNode(const Command& command) {
+    const ember::Node* node = NodeSearch::find(command.arg(0), NodeSearch::Want::Touchable);
+    return node ? tapAt(node) : notFound(command.arg(0));
+}
+
+Reply Player::hold(const Command& command) {
+    const ember::Node* node = NodeSearch::find(command.arg(0), NodeSearch::Want::Touchable);
+    if (!node) return notFound(command.arg(0));
+    const ember::Vec2 at = NodeSearch::worldCentre(node);
+    const std::string label = nodeLabel(node);
+    const int frames = framesFor(command.number(1));
+    Reply reply = Reply::success("held " + label + " at " + point(at) + " for " + std::to_string(frames) +
+                                 " frames" + gesture(at, at, frames, false));
+    reply.data["at"] = pointJson(at);
+    reply.data["frames"] = frames;
+    return reply;
+}
+
+Reply Player::drag(const Command& command) {
+    const auto at = [&command](std::size_t i) {
+        return ember::Vec2(static_cast<float>(command.number(i)), static_cast<float>(command.number(i + 1)));
+    };
+    const ember::Vec2 from = at(0);
+    const ember::Vec2 to = at(2);
+    const int frames = std::max(1, framesFor(command.number(4)));
+    Reply reply = Reply::success("dragged " + point(from) + " to " + point(to) + " in " +
+                                 std::to_string(frames) + " frames" + gesture(from, to, frames, true));
+    reply.data["from"] = pointJson(from);
+    reply.data["to"] = pointJson(to);
+    reply.data["frames"] = frames;
+    return reply;
+}
+
+Reply Player::footerButton(const Command& command) {
+    GameScene* game = Screen::gameScene();
+    if (!game) return Reply::failure("not in the game scene (the scene is " + Screen::sceneTypeName() + ")");
+    const std::string path = "footer/" + std::string(command.name());
+    const ember::Node* button = NodeSearch::findUnder(game, path, NodeSearch::Want::Touchable);
+    return button ? tapAt(button) : notFound(path, game);
+}
+
+// --- time ---------------------------------------------------------------------------------
+
+int Player::framesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / static_cast<double>(stage()->getAnimationInterval())));
+}
+
+int Player::runFrames(int count) {
+    const std::uint64_t before = stage()->getFrameCount();
+    host_.stepFrames(count);
+    return static_cast<int>(stage()->getFrameCount() - before);
+}
+
+Reply Player::wait(const Command& command) {
+    const int wanted = framesFor(command.number(0));
+    const int ran = runFrames(wanted);
+    Reply reply = Reply::success("waited " + std::to_string(ran) + " frames" +
+                                 (ran < wanted ? " (the frame loop is stopped)" : ""));
+    reply.data["frames"] = ran;
+    reply.data["frame"] = stage()->getFrameCount();
+    return reply;
+}
+
+Reply Player::waitFor(const Command& command) {
+    const std::string& path = command.arg(0);
+    const std::string& what = command.arg(1);
+    const std::size_t fixed = what == "opacity" ? 3 : what == "x" || what == "y" ? 4 : 2;
+    if (what == "opacity" && (command.integer(2) < 0 || command.integer(2) > 255)) {
+        return Reply::failure("opacity N must be 0 to 255, got " + command.arg(2));
+    }
+    const double timeout = command.args.size() > fixed ? command.number(fixed) : kDefaultTimeout;
+    const auto holds = [&]() {
+        if (what == "visible") return NodeSearch::find(path, NodeSearch::Want::Visible) != nullptr;
+        if (what == "hidden") return NodeSearch::find(path, NodeSearch::Want::Visible) == nullptr;
+        const ember::Node* node = watched(path);
+        if (!node) return false;
+        if (what == "opacity") return node->getDisplayedOpacity() == command.integer(2);
+        const float value = what == "x" ? node->getPositionX() : node->getPositionY();
+        return value >= command.number(2) && value <= command.number(3);
+    };
+    const int limit = framesFor(timeout);
+    for (int frame = 0;; ++frame) {
+        if (holds()) {
+            Reply reply =
+                Reply::success(inQuotes(path) + " " + what + " after " + std::to_string(frame) + " frames");
+            reply.data["frames"] = frame;
+            return reply;
+        }
+        if (frame >= limit) break;
+        host_.stepFrames(1);
+    }
+    return Reply::failure("timed out after " + std::to_string(limit) + " frames waiting for " +
+                          inQuotes(path) + " " + what);
+}
+
+// --- the application ----------------------------------------------------------------------
+
+Reply Player::lifecycle(const Command& command) {
+    if (command.name() == "background") {
+        host_.enterBackground();
+        return Reply::success("the application went to the background");
+    }
+    host_.enterForeground();
+    return Reply::success("the application came back to the foreground");
+}
+
+Reply Player::language(const Command& command) {
+    const std::string& code = command.arg(0);
+    const ember::LanguageType language = code == "ja"   ? ember::LanguageType::JAPANESE
+                                         : code == "zh" ? ember::LanguageType::CHINESE
+                                                        : ember::LanguageType::ENGLISH;
+    ember::Application::setCurrentLanguage(language);
+    return Reply::success("the device language is " + code);
+}
+
+Reply Player::seed(const Command& command) {
+    const long long value = command.integer(0);
+    if (value < 0 || value > UINT32_MAX) {
+        return Reply::failure("N must be 0 to 4294967295, got " + command.arg(0));
+    }
+    ember::Random::getInstance()->seed(static_cast<std::uint32_t>(value));
+    return Reply::success("random source seeded with " + command.arg(0));
+}
+
+Reply Player::random(const Command& command) {
+    std::vector<int> draws;
+    for (std::size_t i = 0; i < command.args.size(); ++i) {
+        const long long value = command.integer(i);
+        if (value < 0 || value > INT_MAX) {
+            return Reply::failure("draws must be 0 to 2147483647, got " + command.arg(i));
+        }
+        draws.push_back(static_cast<int>(value));
+    }
+    ember::Random::getInstance()->queue(draws);
+    return Reply::success("queued " + std::to_string(draws.size()) + " draws (" +
+                          std::to_string(ember::Random::getInstance()->getQueuedCount()) + " waiting)");
+}
+
+Reply Player::goTo(const Command& command) {
+    const std::optional<SceneManager::SceneType> type = Screen::typeNamed(command.arg(0));
+    if (!type) return Reply::failure("no scene " + inQuotes(command.arg(0)));
+    SceneManager::getInstance()->sceneWithFade(*type);
+    return Reply::success("fading to the " + command.arg(0) + " scene");
+}
+
+// --- checks -------------------------------------------------------------------------------
+
+Reply Player::expectScene(const Command& command) {
+    const std::string actual = Screen::sceneTypeName();
+    if (actual != command.arg(1)) {
+        return Reply::failure("expected scene " + command.arg(1) + ", the scene is " + actual);
+    }
+    return Reply::success("the scene is " + actual);
+}
+
+Reply Player::expectTop(const Command& command) {
+    const ObjectLayer* top = Screen::topLayer();
+    if (!top) {
+        return Reply::failure(Screen::gameScene()
+                                  ? "the layer stack is empty"
+                                  : "no layer stack (the scene is " + Screen::sceneTypeName() + ")");
+    }
+    const std::string actual = TypeName::of(*top);
+    if (!TypeName::matches(actual, command.arg(1))) {
+        return Reply::failure("expected top " + command.arg(1) + ", the top is " + actual);
+    }
+    return Reply::success("the top is " + actual);
+}
+
+Reply Player::expectText(const Command& command) {
+    if (!NodeDescription::containsText(Screen::runningScene(), command.arg(1))) {
+        return Reply::failure("no visible text contains " + inQuotes(command.arg(1)));
+    }
+    return Reply::success("found text " + inQuotes(command.arg(1)));
+}
+
+Reply Player::expectBlocked(const Command& command) {
+    const bool blocked = BlockProbe::isBlocked();
+    const std::string actual = blocked ? "blocked" : "unblocked";
+    if (actual != command.arg(0)) {
+        return Reply::failure("expected " + command.arg(0) + ", input is " + actual);
+    }
+    return Reply::success("input is " + actual);
+}
+
+// --- the session --------------------------------------------------------------------------
+
+Reply Player::help(const Command& command) {
+    const std::string& name = command.arg(0);
+    Reply reply;
+    Json rows = Json::array();
+    for (const CommandSpec& spec : commands()) {
+        if (!name.empty() && spec.name() != name) continue;
+        std::string usage(spec.usage);
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 44), ' ');
+        reply.detail +=
+            usage + std::string(spec.summary) + (spec.handler ? "" : " [not available yet]") + "\n";
+        rows.push_back(
+            {{"usage", spec.usage}, {"summary", spec.summary}, {"available", spec.handler != nullptr}});
+    }
+    if (rows.empty()) return Reply::failure("no command " + inQuotes(name));
+    reply.data["commands"] = std::move(rows);
+    return reply;
+}
+
+Reply Player::quit(const Command&) {
+    Reply reply = Reply::success("bye");
+    reply.quit = true;
+    return reply;
+}
+
+}  // namespace sumiro

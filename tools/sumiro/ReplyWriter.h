@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "Command.h"
+#include "Reply.h"
+
+namespace sumiro {
+
+/// Writes answers either as text for people or, for programs, as one JSON object a line.
+///
+/// Text: a success prints its message and detail; a failure prints "line N: command: reason".
+/// JSON: {"line", "command", "ok", then "message" and the reply's data, or "error"}.
+class ReplyWriter {
+public:
+    ReplyWriter(std::ostream& out, bool json);
+
+    /// The answer to a command that ran (or was refused by the player).
+    void write(const Command& command, const Reply& reply);
+    /// A line that could not be read as a command; the message names the command itself.
+    void writeError(int line, std::string_view message);
+
+private:
+    void writeText(int line, std::string_view name, const Reply& reply);
+    void writeJson(int line, std::string_view name, const Reply& reply);
+
+    std::ostream& out_;
+    bool json_;
+};
+
+}  // namespace sumiro
