@@ -24,7 +24,8 @@ public:
         files->setResourceRoot(std::string(SUMIRO_RES_DIR) + "/CsvData");
         files->setWritablePath(folder);
         ember::setLogSink([](const std::string&) {});
-        for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"}) CsvManager::getInstance()->getCsvData(name);
+        for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"})
+            CsvManager::getInstance()->getCsvData(name);
     }
     ~PackTables() {
         ProgressManager::destroyInstance();
@@ -57,7 +58,8 @@ private:
 void saveAll(benchmark::State& state, bool sync) {
     PackTables tables;
     CsvData::setSyncToDisk(sync);
-    for (auto _ : state) CsvManager::getInstance()->saveAll();
+    for (auto _ : state)
+        CsvManager::getInstance()->saveAll();
     CsvData::setSyncToDisk(true);
 }
 

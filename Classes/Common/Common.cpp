@@ -8,7 +8,8 @@
 
 namespace Vantor::Common {
 
-std::string replaceString(const std::string& text, const std::string& pattern, const std::string& replacement) {
+std::string replaceString(const std::string& text, const std::string& pattern,
+                          const std::string& replacement) {
     if (pattern.empty()) return text;
     std::string result = text;
     for (auto at = result.find(pattern); at != std::string::npos;
@@ -39,11 +40,14 @@ std::string joinStrings(const std::vector<std::string>& pieces, const std::strin
     return result;
 }
 
-std::string to_string(const char* characters) { return characters ? std::string(characters) : std::string(); }
+std::string to_string(const char* characters) {
+    return characters ? std::string(characters) : std::string();
+}
 
 int stoi(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -56,7 +60,7 @@ int stoi(const std::string& text) {
         value = std::min(value * 10 + (text[i] - '0'), limit);
     }
     return static_cast<int>(std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN),
-                                        static_cast<long long>(INT_MAX)));
+                                       static_cast<long long>(INT_MAX)));
 }
 
 int round(int n) {

@@ -12,7 +12,8 @@ namespace Vantor::Common {
 
 // Every occurrence of pattern replaced, left to right; text produced by a replacement is never matched
 // again. An empty pattern leaves the text unchanged.
-std::string replaceString(const std::string& text, const std::string& pattern, const std::string& replacement);
+std::string replaceString(const std::string& text, const std::string& pattern,
+                          const std::string& replacement);
 
 // The pieces between the separators; empty pieces stay, so there is always at least one piece.
 std::vector<std::string> splitString(const std::string& text, const std::string& separator);
@@ -20,17 +21,18 @@ std::vector<std::string> splitString(const std::string& text, const std::string&
 // The pieces with the separator between each two of them; an empty list gives the empty text.
 std::string joinStrings(const std::vector<std::string>& pieces, const std::string& separator);
 
-// The decimal text of a number or of an enumeration's value, written through a string stream.
+// The decimal text of a number or of an enumeration's value, as a string stream writes it.
 template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-std::string to_string(T value) {
-    std::ostringstream stream;
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> std::string to_string(T value) {
     if constexpr (std::is_enum_v<T>) {
-        stream << +static_cast<std::underlying_type_t<T>>(value);
+        return to_string(+static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return std::to_string(value);  // the same digits, without building a stream per call
     } else {
+        std::ostringstream stream;
         stream << value;
+        return stream.str();
     }
-    return stream.str();
 }
 
 // The characters as text (an empty text for none).

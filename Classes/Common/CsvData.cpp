@@ -24,7 +24,9 @@ std::string cellAt(const CsvData::Row& row, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
 }
 
-std::string lastError(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+std::string lastError(const char* step) {
+    return std::string(step) + ": " + std::strerror(errno);
+}
 
 // Writes all bytes to a new file at path, flushed to the disk when sync is set; "" or what failed.
 std::string writeFile(const std::string& path, const std::string& bytes, bool sync) {
@@ -34,6 +36,7 @@ std::string writeFile(const std::string& path, const std::string& bytes, bool sy
     for (std::size_t done = 0; done < bytes.size() && error.empty();) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno != EINTR) error = lastError("write");
+        if (written == 0) error = "write: nothing written";
         if (written > 0) done += static_cast<std::size_t>(written);
     }
     if (error.empty() && sync && ::fsync(fd) != 0) error = lastError("fsync");
@@ -91,7 +94,9 @@ bool CsvData::initWithText(const std::string& name, const std::string& text) {
     if (lines.empty()) return false;
     keys = subCsvLine(lines.front());
     rows.clear();
-    for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(subCsvLine(lines[i]));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        rows.push_back(subCsvLine(lines[i]));
+    rowsChanged();
     columnCount = static_cast<int>(keys.size());
     return true;
 }
@@ -122,7 +127,8 @@ std::vector<std::string> CsvData::readLines(const std::string& text) {
 
 CsvData::RowMap CsvData::rowMap(const Row& row) const {
     RowMap map;
-    for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], cellAt(row, static_cast<int>(i)));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        map.emplace(keys[i], cellAt(row, static_cast<int>(i)));
     return map;
 }
 
@@ -158,7 +164,8 @@ std::vector<std::string> CsvData::getValues(const std::string& column) const {
     const int index = checkColumnNumber(column);
     if (index < 0) return {};
     std::vector<std::string> cells;
-    for (const auto& row : rows) cells.push_back(cellAt(row, index));
+    for (const auto& row : rows)
+        cells.push_back(cellAt(row, index));
     return cells;
 }
 
@@ -176,19 +183,31 @@ std::vector<CsvData::RowMap> CsvData::getValues(const std::string& column, int v
     return getValues(column, Vantor::Common::to_string(value));
 }
 
-CsvData::RowMap CsvData::getLastValue() const { return rows.empty() ? RowMap() : rowMap(rows.back()); }
+CsvData::RowMap CsvData::getLastValue() const {
+    return rows.empty() ? RowMap() : rowMap(rows.back());
+}
 
 std::vector<CsvData::RowMap> CsvData::getAllValues() const {
     std::vector<RowMap> all;
-    for (const auto& row : rows) all.push_back(rowMap(row));
+    for (const auto& row : rows)
+        all.push_back(rowMap(row));
     return all;
 }
 
 int CsvData::getIndexByID(const std::string& id) const {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].empty() && rows[i].front() == id) return static_cast<int>(i);
+    if (!indexed) {
+        firstRowOfId.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i].empty()) firstRowOfId.emplace(rows[i].front(), static_cast<int>(i));
+        }
+        indexed = true;
     }
-    return -1;
+    const auto found = firstRowOfId.find(id);
+    return found == firstRowOfId.end() ? -1 : found->second;
+}
+
+void CsvData::rowsChanged() {
+    indexed = false;
 }
 
 int CsvData::checkColumnNumber(const std::string& column) const {
@@ -200,7 +219,10 @@ int CsvData::checkColumnNumber(const std::string& column) const {
     return -1;
 }
 
-void CsvData::addValue(const Row& row) { rows.push_back(row); }
+void CsvData::addValue(const Row& row) {
+    rows.push_back(row);
+    rowsChanged();
+}
 
 void CsvData::setValue(const std::string& id, const std::string& column, const std::string& value) {
     const int columnIndex = checkColumnNumber(column);
@@ -223,18 +245,23 @@ void CsvData::setValue(const std::string& id, const std::string& column, int val
 
 void CsvData::setValue(const std::string& id, const Row& row) {
     const int index = getIndexByID(id);
-    if (index >= 0) rows[index] = row;
+    if (index < 0) return;
+    rows[index] = row;
+    if (row.empty() || row.front() != id) rowsChanged();
 }
 
 void CsvData::removeValue(const std::string& id) {
     const int index = getIndexByID(id);
-    if (index >= 0) rows.erase(rows.begin() + index);
+    if (index < 0) return;
+    rows.erase(rows.begin() + index);
+    rowsChanged();
 }
 
 void CsvData::removeValue(const std::string& column, const std::string& value) {
     const int index = checkColumnNumber(column);
     if (index < 0) return;
     std::erase_if(rows, [&](const Row& row) { return cellAt(row, index) == value; });
+    rowsChanged();
 }
 
 void CsvData::removeValue(const std::string& column, int value) {
@@ -259,8 +286,10 @@ std::string CsvData::makeCsvLine(const std::vector<std::string>& cells) {
 
 std::string CsvData::toText() const {
     std::vector<std::string> written{makeCsvLine(keys)};
-    for (const auto& row : rows) written.push_back(makeCsvLine(row));
-    for (auto& line : written) line = Vantor::Common::replaceString(line, LINE_SEPARATOR, ESCAPED_LINE_BREAK);
+    for (const auto& row : rows)
+        written.push_back(makeCsvLine(row));
+    for (auto& line : written)
+        line = Vantor::Common::replaceString(line, LINE_SEPARATOR, ESCAPED_LINE_BREAK);
     return Vantor::Common::joinStrings(written, LINE_SEPARATOR);
 }
 
@@ -283,17 +312,19 @@ bool CsvData::save() const {
 void CsvData::output() const {
     ember::log("%s", fileName.c_str());
     ember::log("%s", makeCsvLine(keys).c_str());
-    for (const auto& row : rows) ember::log("%s", makeCsvLine(row).c_str());
+    for (const auto& row : rows)
+        ember::log("%s", makeCsvLine(row).c_str());
 }
 
 bool CsvData::keepSavedCopyAside(const std::string& reason) const {
     const std::string path = savedCopyPath(fileName);
     std::string aside = path + ".damaged";
-    for (int n = 2; pathTaken(aside); ++n) aside = path + ".damaged-" + Vantor::Common::to_string(n);
+    for (int n = 2; pathTaken(aside); ++n)
+        aside = path + ".damaged-" + Vantor::Common::to_string(n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         const std::string error = lastError("rename");
-        ember::log("CsvData: the saved copy %s cannot serve (%s) and could not be kept aside (%s)", path.c_str(),
-                   reason.c_str(), error.c_str());
+        ember::log("CsvData: the saved copy %s cannot serve (%s) and could not be kept aside (%s)",
+                   path.c_str(), reason.c_str(), error.c_str());
         return false;
     }
     ember::log("CsvData: the saved copy %s cannot serve (%s); kept as %s, reading the default", path.c_str(),

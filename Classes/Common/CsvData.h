@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ember/Node.h"
@@ -62,7 +63,10 @@ public:
     void removeValue(const std::string& column, const std::string& value);
     void removeValue(const std::string& column, int value);
     // Removes every data row; the header stays.
-    void resetValue() { rows.clear(); }
+    void resetValue() {
+        rows.clear();
+        rowsChanged();
+    }
 
     // A list cell split on "|" (always at least one entry), and a list joined back.
     static std::vector<std::string> getNestData(const std::string& cell);
@@ -97,6 +101,8 @@ private:
     std::string readFile(const std::string& name, bool preferSaved);
     RowMap rowMap(const Row& row) const;
     void logMissingId(const std::string& id) const;
+    // Drops the id index after a change to the rows' order or ids; the next lookup rebuilds it.
+    void rowsChanged();
 
     static bool syncToDisk;
 
@@ -106,4 +112,7 @@ private:
     std::vector<std::string> keys;
     std::vector<Row> rows;
     bool savedCopy = false;
+    // The first row of each id, built on the first lookup after a change.
+    mutable std::unordered_map<std::string, int> firstRowOfId;
+    mutable bool indexed = false;
 };

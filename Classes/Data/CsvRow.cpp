@@ -15,8 +15,14 @@ bool CsvRow::initWithRow(const std::string& rowId, const std::string& fileName) 
     return table != nullptr;
 }
 
-std::string CsvRow::getValue(const std::string& column) const { return table->getValue(id, column); }
+std::string CsvRow::getValue(const std::string& column) const {
+    return table->getValue(id, column);
+}
 
-bool CsvRow::isSet(const std::string& column) const { return getValue(column) != UNSET; }
+bool CsvRow::isSet(const std::string& column) const {
+    return getValue(column) != UNSET;
+}
 
-void CsvRow::set(const std::string& column) { table->setValue(id, column, SET); }
+void CsvRow::set(const std::string& column) {
+    table->setValue(id, column, SET);
+}

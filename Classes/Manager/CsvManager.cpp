@@ -25,7 +25,8 @@ const std::vector<TableNeeds>& tableNeeds() {
         {FileName::ITEM, {Keys::ID, Keys::Item::IS_GET, Keys::Item::IS_USE}, 1001, 108},
         {FileName::CONDITION, {Keys::ID, Keys::Condition::IS_COMPLATE}, 2001, 37},
         {FileName::HINT,
-         {Keys::ID, Keys::Hint::TEXT, Keys::Hint::CONDITION_ID, Keys::Hint::CONDITION_KEY, Keys::Hint::IS_OPEN},
+         {Keys::ID, Keys::Hint::TEXT, Keys::Hint::CONDITION_ID, Keys::Hint::CONDITION_KEY,
+          Keys::Hint::IS_OPEN},
          0,
          0},
     };
@@ -40,7 +41,8 @@ std::string whyUnusable(const CsvData& table, const TableNeeds& needs) {
     }
     for (int i = 0; i < needs.rowCount; ++i) {
         const std::string id = Vantor::Common::to_string(needs.firstId + i);
-        if (table.getIndexByID(id) != i) return "row " + Vantor::Common::to_string(i + 1) + " is not id " + id;
+        if (table.getIndexByID(id) != i)
+            return "row " + Vantor::Common::to_string(i + 1) + " is not id " + id;
     }
     return "";
 }
@@ -64,7 +66,8 @@ CsvManager* CsvManager::getInstance() {
 
 void CsvManager::destroyInstance() {
     if (!instance) return;
-    for (const auto& entry : instance->cache) entry.second->release();  // the creation references
+    for (const auto& entry : instance->cache)
+        entry.second->release();  // the creation references
     instance->release();
     instance = nullptr;
 }
@@ -97,7 +100,8 @@ CsvData* CsvManager::createCsvData(const std::string& fileName) {
 }
 
 void CsvManager::saveAll() {
-    for (const auto& entry : cache) entry.second->save();
+    for (const auto& entry : cache)
+        entry.second->save();
 }
 
 bool CsvManager::save(const std::string& fileName) {

@@ -34,13 +34,16 @@ constexpr int FIRST_CONDITION_ID = 2000;
 constexpr int FIRST_HINT_ID = 3000;
 const char* const UNSET = "0";
 
-CsvData* table(const char* fileName) { return CsvManager::getInstance()->getCsvData(fileName); }
+CsvData* table(const char* fileName) {
+    return CsvManager::getInstance()->getCsvData(fileName);
+}
 
 // Writes "0" into these columns of every row, column after column within a row.
 void clearColumns(const char* fileName, const std::vector<const char*>& columns) {
     CsvData* data = table(fileName);
     for (const auto& id : data->getValues(Keys::ID)) {
-        for (const char* column : columns) data->setValue(id, column, UNSET);
+        for (const char* column : columns)
+            data->setValue(id, column, UNSET);
     }
 }
 
@@ -147,7 +150,8 @@ void ProgressManager::resetAllData() {
     clearColumns(FileName::ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE});
     clearColumns(FileName::CONDITION, {Keys::Condition::IS_COMPLATE});
     CsvManager::getInstance()->saveAll();
-    for (const char* fileName : {FileName::HINT, FileName::ITEM, FileName::CONDITION}) table(fileName)->output();
+    for (const char* fileName : {FileName::HINT, FileName::ITEM, FileName::CONDITION})
+        table(fileName)->output();
 }
 
 void ProgressManager::resetGingerBread() {
@@ -161,7 +165,8 @@ void ProgressManager::resetGingerBread() {
 
 void ProgressManager::closeAllPanels() {
     fusumaValues.clear();
-    for (int type = 1; type <= GROUP_COUNT; ++type) fusumaValues.push_back(type * 100);
+    for (int type = 1; type <= GROUP_COUNT; ++type)
+        fusumaValues.push_back(type * 100);
 }
 
 int ProgressManager::fusumaIndex(FusumaType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ember/Node.h"
+
 // Music tracks: X(constant, file). Modifiable arrays, since the music calls take a char*.
 // BGM_GINGER, BGM_MAGURO and GULL are never played.
 #define SUMIRO_MUSIC_FILES(X)            \
@@ -135,9 +137,42 @@
     X(B, "piano_b.mp3")                               \
     X(HIGH_C, "piano_high_c.mp3")
 
-// The game's music and effects player. Playback is not written yet; for now it holds the file names.
-class SoundManager {
+/// The game's music and effects player: one music track at a time with a stepped fade-out, and
+/// one-shot effects, every volume scaled by the player's settings. Delayed work runs on the
+/// current scene layer and is dropped with it.
+class SoundManager : public ember::Node {
 public:
+    /// Music volume factors that the callers pass with their track.
+    static constexpr float BGM_TITLE_VOLUME = 0.5f;
+    static constexpr float BGM_GAME_VOLUME = 0.3f;
+    static constexpr float BGM_CLEAR_VOLUME = 1.0f;
+    static constexpr float BGM_MINI_GAME_1_VOLUME = 0.2f;
+    static constexpr float BGM_MINI_GAME_2_VOLUME = 0.4f;
+    static constexpr float BGM_MINI_GAME_VOLUME = 0.35f;
+
+    /// The single player, created on first use and never released.
+    static SoundManager* getInstance();
+    /// A new player; creating one preloads the three main tracks.
+    static SoundManager* create();
+    bool init() override;
+
+    /// Keeps the factor and, unless music is playing, starts the track at the factor times the
+    /// music percent; it loops unless it is the stage-clear track.
+    void play(char* file, float volume);
+    /// Fades the music out in ten steps over 0.9 of the duration and stops it.
+    void stopMusic();
+    void stopMusic(float seconds);
+    /// Fades the current track out and starts the new one a second later.
+    void changeBackGroundMusic(char* file, float volume);
+    /// Sets the effects volume to the factor times the effects percent and plays the effect once.
+    void soundEffect(const char* file, float volume);
+    /// The same after a delay.
+    void soundEffect(const char* file, float volume, float delay);
+    void resumptionMusci();
+    void pauseMusic();
+    /// The factor given with the current track.
+    float getDefaultBgmVolume() const { return defaultBgmVolume; }
+
     // Sound file names, found through the resource search paths.
     struct fileName {
 #define SUMIRO_MUSIC_FILE(constant, file) static inline char constant[] = file;
@@ -159,6 +194,11 @@ public:
                                             SUMIRO_EFFECT_FILES(SUMIRO_SOUND_ENTRY)};
 #undef SUMIRO_SOUND_ENTRY
     };
+
+private:
+    SoundManager() = default;
+
+    float defaultBgmVolume = 0;
 };
 
 #undef SUMIRO_MUSIC_FILES

@@ -12,9 +12,13 @@ HintViewLayer* HintViewLayer::create(Hint* hint) {
     return ember::createWithInit<HintViewLayer>(&HintViewLayer::initWithHint, hint);
 }
 
-HintViewLayer::HintViewLayer() { GameManager::getInstance()->setHintViewFlg(true); }
+HintViewLayer::HintViewLayer() {
+    GameManager::getInstance()->setHintViewFlg(true);
+}
 
-HintViewLayer::~HintViewLayer() { GameManager::getInstance()->setHintViewFlg(false); }
+HintViewLayer::~HintViewLayer() {
+    GameManager::getInstance()->setHintViewFlg(false);
+}
 
 bool HintViewLayer::initWithHint(Hint* hint) {
     if (!BaseLayer::initWithColor(ember::Color4B(0, 0, 0, 0))) return false;

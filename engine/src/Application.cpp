@@ -20,16 +20,28 @@ Application::~Application() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Application* Application::getInstance() { return g_instance; }
+Application* Application::getInstance() {
+    return g_instance;
+}
 
-void Application::setAnimationInterval(float interval) { Stage::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(float interval) {
+    Stage::getInstance()->setAnimationInterval(interval);
+}
 
-LanguageType Application::getCurrentLanguage() { return g_language; }
+LanguageType Application::getCurrentLanguage() {
+    return g_language;
+}
 
-void Application::setGLContextAttrs(GLContextAttrs attrs) { g_attrs = attrs; }
+void Application::setGLContextAttrs(GLContextAttrs attrs) {
+    g_attrs = attrs;
+}
 
-GLContextAttrs Application::getGLContextAttrs() { return g_attrs; }
+GLContextAttrs Application::getGLContextAttrs() {
+    return g_attrs;
+}
 
-void Application::setCurrentLanguage(LanguageType language) { g_language = language; }
+void Application::setCurrentLanguage(LanguageType language) {
+    g_language = language;
+}
 
 }  // namespace ember

@@ -38,7 +38,9 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     record("playBackgroundMusic", file).loop = loop;
 }
 
-void Audio::stopBackgroundMusic() { finishMusic("stopBackgroundMusic"); }
+void Audio::stopBackgroundMusic() {
+    finishMusic("stopBackgroundMusic");
+}
 
 void Audio::pauseBackgroundMusic() {
     if (state_.playing) {
@@ -82,7 +84,9 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
     return call.effectId;
 }
 
-void Audio::endMusic() { finishMusic("endMusic"); }
+void Audio::endMusic() {
+    finishMusic("endMusic");
+}
 
 void Audio::finishMusic(const char* command) {
     const std::string track = std::exchange(state_.music, std::string());

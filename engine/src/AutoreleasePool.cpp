@@ -18,11 +18,13 @@ void AutoreleasePool::addObject(Ref* object) {
 void AutoreleasePool::drain() {
     std::vector<Ref*> batch;
     batch.swap(objects_);
-    for (Ref* object : batch) object->release();
+    for (Ref* object : batch)
+        object->release();
 }
 
 void AutoreleasePool::drainAll() {
-    while (!objects_.empty()) drain();
+    while (!objects_.empty())
+        drain();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -5,13 +5,17 @@
 
 namespace ember {
 
-Button* Button::create() { return createWith<Button>(); }
+Button* Button::create() {
+    return createWith<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     return createWithInit<Button>(&Button::initWithTextures, normal, pressed, disabled);
 }
 
-bool Button::init() { return Widget::init(); }
+bool Button::init() {
+    return Widget::init();
+}
 
 bool Button::initWithTextures(const std::string& normal, const std::string& pressed,
                               const std::string& disabled) {
@@ -21,7 +25,8 @@ bool Button::initWithTextures(const std::string& normal, const std::string& pres
     return true;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     if (!normal.empty()) normal_ = normal;
     if (!pressed.empty()) pressed_ = pressed;
     if (!disabled.empty()) disabled_ = disabled;

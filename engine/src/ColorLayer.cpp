@@ -4,7 +4,9 @@
 
 namespace ember {
 
-ColorLayer* ColorLayer::create() { return createWith<ColorLayer>(); }
+ColorLayer* ColorLayer::create() {
+    return createWith<ColorLayer>();
+}
 
 ColorLayer* ColorLayer::create(Color4B color) {
     return createWithInit<ColorLayer>(static_cast<bool (ColorLayer::*)(Color4B)>(&ColorLayer::initWithColor),
@@ -17,7 +19,9 @@ ColorLayer* ColorLayer::create(Color4B color, float width, float height) {
         height);
 }
 
-bool ColorLayer::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool ColorLayer::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool ColorLayer::initWithColor(Color4B color) {
     if (!Layer::init()) return false;
@@ -32,6 +36,8 @@ bool ColorLayer::initWithColor(Color4B color, float width, float height) {
     return true;
 }
 
-Color4B ColorLayer::getColor4B() const { return Color4B(getColor(), getOpacity()); }
+Color4B ColorLayer::getColor4B() const {
+    return Color4B(getColor(), getOpacity());
+}
 
 }  // namespace ember

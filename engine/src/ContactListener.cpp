@@ -4,8 +4,12 @@
 
 namespace ember {
 
-ContactListener* ContactListener::create() { return createWith<ContactListener>(); }
+ContactListener* ContactListener::create() {
+    return createWith<ContactListener>();
+}
 
-bool ContactListener::init() { return true; }
+bool ContactListener::init() {
+    return true;
+}
 
 }  // namespace ember

@@ -5,14 +5,16 @@
 #include "ember/ContactListener.h"
 #include "ember/Log.h"
 #include "ember/Node.h"
-#include "ember/Stage.h"
 #include "ember/Scene.h"
+#include "ember/Stage.h"
 #include "ember/Touch.h"
 #include "ember/TouchListener.h"
 
 namespace ember {
 
-Dispatcher::Dispatcher() : touch_(new Touch()) { touch_->release(); }
+Dispatcher::Dispatcher() : touch_(new Touch()) {
+    touch_->release();
+}
 
 Dispatcher::~Dispatcher() = default;
 
@@ -32,7 +34,8 @@ void Dispatcher::addListener(TouchListener* listener, Node* node) {
 
 void Dispatcher::addContactListener(ContactListener* listener, Node* scene) {
     if (!EMBER_ASSERT(listener && scene, "addContactListener: null listener or scene")) return;
-    if (!EMBER_ASSERT(listener->node_ == nullptr, "addContactListener: the listener is already registered")) return;
+    if (!EMBER_ASSERT(listener->node_ == nullptr, "addContactListener: the listener is already registered"))
+        return;
     listener->retain();
     listener->node_ = scene;
     ++scene->listenerCount_;
@@ -65,20 +68,24 @@ void Dispatcher::removeListenersForNode(Node* node) {
     for (TouchListener* l : listeners_) {
         if (l->node_ == node) touches.push_back(l);
     }
-    for (TouchListener* l : touches) removeListener(l);
+    for (TouchListener* l : touches)
+        removeListener(l);
     std::vector<ContactListener*> contacts;
     for (ContactListener* l : contactListeners_) {
         if (l->node_ == node) contacts.push_back(l);
     }
-    for (ContactListener* l : contacts) removeContactListener(l);
+    for (ContactListener* l : contacts)
+        removeContactListener(l);
 }
 
 void Dispatcher::numberInDrawOrder(Node* node, uint32_t& counter) {
     const std::vector<Node*>& children = node->children_;
     size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) numberInDrawOrder(children[i], counter);
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        numberInDrawOrder(children[i], counter);
     node->drawIndex_ = counter++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], counter);
+    for (; i < children.size(); ++i)
+        numberInDrawOrder(children[i], counter);
 }
 
 std::vector<RefPtr<TouchListener>> Dispatcher::orderedListeners() {
@@ -126,9 +133,9 @@ void Dispatcher::deliver(Phase phase) {
     std::vector<RefPtr<TouchListener>> claimers = claims_;
     for (const RefPtr<TouchListener>& listener : claimers) {
         if (!isActive(listener.get())) continue;
-        auto& slot = phase == Phase::MOVED ? listener->onTouchMoved
+        auto& slot = phase == Phase::MOVED   ? listener->onTouchMoved
                      : phase == Phase::ENDED ? listener->onTouchEnded
-                                            : listener->onTouchCancelled;
+                                             : listener->onTouchCancelled;
         if (!slot) continue;
         RefPtr<Node> holdNode(listener->node_);
         auto fn = slot;
@@ -181,8 +188,10 @@ bool Dispatcher::dispatchContactBegin(PhysicsContact& contact) {
 
 void Dispatcher::clear() {
     dropTouch();
-    while (!listeners_.empty()) removeListener(listeners_.back());
-    while (!contactListeners_.empty()) removeContactListener(contactListeners_.back());
+    while (!listeners_.empty())
+        removeListener(listeners_.back());
+    while (!contactListeners_.empty())
+        removeContactListener(contactListeners_.back());
 }
 
 }  // namespace ember

@@ -4,7 +4,9 @@
 
 namespace ember {
 
-DrawNode* DrawNode::create() { return createWith<DrawNode>(); }
+DrawNode* DrawNode::create() {
+    return createWith<DrawNode>();
+}
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color) {
     primitives_.push_back({Primitive::Kind::SEGMENT, from, to, radius, color});

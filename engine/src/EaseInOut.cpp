@@ -13,7 +13,8 @@ EaseInOut* EaseInOut::create(Action* action, float rate) {
     return ease;
 }
 
-EaseInOut::EaseInOut(Action* action, float rate) : Action(action->getDuration()), inner_(action), rate_(rate) {
+EaseInOut::EaseInOut(Action* action, float rate)
+    : Action(action->getDuration()), inner_(action), rate_(rate) {
     action->setOwner(this);
 }
 
@@ -27,7 +28,8 @@ void EaseInOut::update(double progress) {
         inner_->update(1.0);
         return;
     }
-    double eased = progress < 0.5 ? 0.5 * std::pow(2 * progress, rate_) : 1 - 0.5 * std::pow(2 - 2 * progress, rate_);
+    double eased =
+        progress < 0.5 ? 0.5 * std::pow(2 * progress, rate_) : 1 - 0.5 * std::pow(2 - 2 * progress, rate_);
     inner_->update(eased);
 }
 

@@ -44,7 +44,9 @@ bool EditBox::initWithSize(const Size& size, const std::string& backgroundFile) 
     return true;
 }
 
-EditBox* EditBox::getEditing() { return editingBox().get(); }
+EditBox* EditBox::getEditing() {
+    return editingBox().get();
+}
 
 void EditBox::openKeyboard() {
     if (editing_) return;

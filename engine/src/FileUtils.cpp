@@ -54,7 +54,9 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() : root_(asFolder(".")) { rebuildSearchPaths(); }
+FileUtils::FileUtils() : root_(asFolder(".")) {
+    rebuildSearchPaths();
+}
 
 void FileUtils::setResourceRoot(const std::string& path) {
     root_ = asFolder(path);
@@ -89,7 +91,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     return readWhole<std::string>(fullPathForFilename(name));
@@ -103,10 +107,15 @@ std::string FileUtils::getWritablePath() const {
     const std::string path = writable_.empty() ? defaultWritablePath() : writable_;
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) log("FileUtils: cannot create the writable folder %s: %s", path.c_str(), error.message().c_str());
+    if (error && path != unwritable_) {
+        unwritable_ = path;  // once per folder, since every settings read asks for it
+        log("FileUtils: cannot create the writable folder %s: %s", path.c_str(), error.message().c_str());
+    }
     return path;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { writable_ = path.empty() ? std::string() : asFolder(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    writable_ = path.empty() ? std::string() : asFolder(path);
+}
 
 }  // namespace ember

@@ -5,7 +5,9 @@
 
 namespace ember {
 
-Host::~Host() { shutdown(); }
+Host::~Host() {
+    shutdown();
+}
 
 bool Host::canCreate() const {
     return EMBER_ASSERT(app_ == nullptr && Application::getInstance() == nullptr,
@@ -20,9 +22,13 @@ bool Host::start() {
     return launched_;
 }
 
-void Host::stepFrames(int count) { Stage::getInstance()->stepFrames(count); }
+void Host::stepFrames(int count) {
+    Stage::getInstance()->stepFrames(count);
+}
 
-void Host::advance(double seconds) { Stage::getInstance()->advance(seconds); }
+void Host::advance(double seconds) {
+    Stage::getInstance()->advance(seconds);
+}
 
 void Host::enterBackground() {
     if (app_) app_->applicationDidEnterBackground();

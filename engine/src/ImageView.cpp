@@ -5,13 +5,17 @@
 
 namespace ember {
 
-ImageView* ImageView::create() { return createWith<ImageView>(); }
+ImageView* ImageView::create() {
+    return createWith<ImageView>();
+}
 
 ImageView* ImageView::create(const std::string& file) {
     return createWithInit<ImageView>(&ImageView::initWithFile, file);
 }
 
-bool ImageView::init() { return Widget::init(); }
+bool ImageView::init() {
+    return Widget::init();
+}
 
 bool ImageView::initWithFile(const std::string& file) {
     if (!init()) return false;

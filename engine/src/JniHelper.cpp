@@ -73,8 +73,12 @@ void appendUtf8(std::string& out, char32_t point) {
     }
 }
 
-bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHigh(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLow(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // Lone surrogates become U+FFFD.
 std::string utf16ToUtf8(const std::u16string& text) {
@@ -91,7 +95,9 @@ std::string utf16ToUtf8(const std::u16string& text) {
     return result;
 }
 
-JNIEnv* envOr(JNIEnv* env) { return env ? env : JniHelper::getEnv(); }
+JNIEnv* envOr(JNIEnv* env) {
+    return env ? env : JniHelper::getEnv();
+}
 
 // Logs a failed lookup only the first time, since callers may poll every frame.
 void reportMissing(const char* what, const char* className, const char* methodName, const char* signature) {
@@ -102,9 +108,13 @@ void reportMissing(const char* what, const char* className, const char* methodNa
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    g_vm = vm;
+}
 
-JavaVM* JniHelper::getJavaVM() { return g_vm; }
+JavaVM* JniHelper::getJavaVM() {
+    return g_vm;
+}
 
 JNIEnv* JniHelper::getEnv() {
     if (!g_vm) return nullptr;
@@ -123,7 +133,8 @@ JNIEnv* JniHelper::getEnv() {
     return nullptr;
 }
 
-std::optional<JniHelper::MethodInfo> JniHelper::getStaticMethodInfo(const char* className, const char* methodName,
+std::optional<JniHelper::MethodInfo> JniHelper::getStaticMethodInfo(const char* className,
+                                                                    const char* methodName,
                                                                     const char* signature) {
     JNIEnv* env = getEnv();
     if (!env || !className || !methodName || !signature) return std::nullopt;
@@ -155,7 +166,8 @@ jstring JniHelper::toJString(const std::string& value, JNIEnv* env) {
     env = envOr(env);
     if (!env) return nullptr;
     const std::u16string units = utf8ToUtf16(value);
-    jstring result = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring result =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (clearException(env, "making a Java string")) return nullptr;
     return result;
 }
@@ -183,7 +195,8 @@ bool JniHelper::finishCall(const MethodInfo& method, const char* methodName) {
 }
 
 JniHelper::Arguments::~Arguments() {
-    for (jobject ref : made_) env_->DeleteLocalRef(ref);
+    for (jobject ref : made_)
+        env_->DeleteLocalRef(ref);
 }
 
 jstring JniHelper::Arguments::pass(const std::string& value) {

@@ -30,11 +30,13 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t where, const std::string&, const nlohmann::detail::exception& error) override {
+    bool parse_error(std::size_t where, const std::string&,
+                     const nlohmann::detail::exception& error) override {
         position = where;
         reason = error.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (auto tag = reason.find("] "); reason.rfind("[json.exception", 0) == 0 && tag != std::string::npos) {
+        if (auto tag = reason.find("] ");
+            reason.rfind("[json.exception", 0) == 0 && tag != std::string::npos) {
             reason.erase(0, tag + 2);
         }
         return false;
@@ -48,7 +50,8 @@ std::optional<Json> JsonInput::parse(std::string_view text, const std::string& n
     if (!document.is_discarded()) return document;
     ErrorProbe probe;
     Json::sax_parse(text, &probe);
-    log("%s: %s: invalid JSON at byte %zu: %s", who, nameForLogs.c_str(), probe.position, probe.reason.c_str());
+    log("%s: %s: invalid JSON at byte %zu: %s", who, nameForLogs.c_str(), probe.position,
+        probe.reason.c_str());
     return std::nullopt;
 }
 

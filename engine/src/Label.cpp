@@ -5,7 +5,9 @@
 
 namespace ember {
 
-Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Label::Label() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize) {
     return createWithInit<Label>(&Label::initWithSystemFont, text, font, fontSize);
@@ -30,6 +32,8 @@ void Label::setSystemFontSize(float size) {
     layout();
 }
 
-void Label::layout() { setContentSize(TextMetrics::measure(text_, fontSize_)); }
+void Label::layout() {
+    setContentSize(TextMetrics::measure(text_, fontSize_));
+}
 
 }  // namespace ember

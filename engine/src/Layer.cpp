@@ -10,7 +10,9 @@ Layer::Layer() {
     setCascadeOpacityEnabled(false);
 }
 
-Layer* Layer::create() { return createWith<Layer>(); }
+Layer* Layer::create() {
+    return createWith<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) return false;
@@ -18,7 +20,9 @@ bool Layer::init() {
     return true;
 }
 
-bool Layer::onTouchBegan(Touch*) { return false; }
+bool Layer::onTouchBegan(Touch*) {
+    return false;
+}
 void Layer::onTouchMoved(Touch*) {}
 void Layer::onTouchEnded(Touch*) {}
 void Layer::onTouchCancelled(Touch*) {}

@@ -40,7 +40,9 @@ void log(const char* format, ...) {
     emit(line);
 }
 
-void setLogSink(std::function<void(const std::string&)> newSink) { sink() = std::move(newSink); }
+void setLogSink(std::function<void(const std::string&)> newSink) {
+    sink() = std::move(newSink);
+}
 
 bool assertFailed(const std::string& message, const char* file, const char* function, int line) {
     log("Assert failed: %s", message.c_str());

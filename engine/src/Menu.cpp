@@ -12,12 +12,15 @@ Menu::~Menu() {
     if (listener_) Stage::getInstance()->getDispatcher()->removeListener(listener_.get());
 }
 
-Menu* Menu::create() { return createWith<Menu>(); }
+Menu* Menu::create() {
+    return createWith<Menu>();
+}
 
 Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
     Menu* menu = create();
     if (!menu) return nullptr;
-    for (MenuItemImage* item : items) menu->addChild(item);
+    for (MenuItemImage* item : items)
+        menu->addChild(item);
     return menu;
 }
 
@@ -54,7 +57,9 @@ bool Menu::onTouchBegan(Touch* touch) {
     return item != nullptr;
 }
 
-void Menu::onTouchMoved(Touch* touch) { select(itemAt(touch->getLocation())); }
+void Menu::onTouchMoved(Touch* touch) {
+    select(itemAt(touch->getLocation()));
+}
 
 void Menu::onTouchEnded(Touch* touch) {
     RefPtr<MenuItemImage> held = selected_;
@@ -62,6 +67,8 @@ void Menu::onTouchEnded(Touch* touch) {
     if (held && itemAt(touch->getLocation()) == held.get()) held->activate();
 }
 
-void Menu::onTouchCancelled(Touch*) { select(nullptr); }
+void Menu::onTouchCancelled(Touch*) {
+    select(nullptr);
+}
 
 }  // namespace ember

@@ -6,10 +6,14 @@
 
 namespace ember {
 
-MenuItemImage::MenuItemImage() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+MenuItemImage::MenuItemImage() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Callback callback) {
-    return createWithInit<MenuItemImage>(&MenuItemImage::initWithFiles, normal, selected, std::move(callback));
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
+                                     Callback callback) {
+    return createWithInit<MenuItemImage>(&MenuItemImage::initWithFiles, normal, selected,
+                                         std::move(callback));
 }
 
 bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected, Callback callback) {

@@ -20,8 +20,9 @@ void MoveTo::update(double progress) {
         getTarget()->setPosition(to_);
         return;
     }
-    getTarget()->setPosition(Vec2(static_cast<float>(from_.x + (static_cast<double>(to_.x) - from_.x) * progress),
-                                  static_cast<float>(from_.y + (static_cast<double>(to_.y) - from_.y) * progress)));
+    getTarget()->setPosition(
+        Vec2(static_cast<float>(from_.x + (static_cast<double>(to_.x) - from_.x) * progress),
+             static_cast<float>(from_.y + (static_cast<double>(to_.y) - from_.y) * progress)));
 }
 
 }  // namespace ember

@@ -29,8 +29,8 @@ struct Affine {
     }
     // this after inner
     Affine after(const Affine& m) const {
-        return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-                b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
 };
 
@@ -71,7 +71,8 @@ static Affine nodeToParent(const Node& n) {
 
 static Affine nodeToWorld(const Node& n) {
     Affine m = nodeToParent(n);
-    for (const Node* p = n.getParent(); p; p = p->getParent()) m = nodeToParent(*p).after(m);
+    for (const Node* p = n.getParent(); p; p = p->getParent())
+        m = nodeToParent(*p).after(m);
     return m;
 }
 
@@ -91,13 +92,19 @@ Node::~Node() {
     setPhysicsBody(nullptr);
 }
 
-Node* Node::create() { return createWith<Node>(); }
+Node* Node::create() {
+    return createWith<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- tree -------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (child) child->setTag(tag);
@@ -141,7 +148,9 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->sortChildren();
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -172,10 +181,13 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    for (auto& child : retainedCopy(children_)) removeChild(child.get(), cleanup);
+    for (auto& child : retainedCopy(children_))
+        removeChild(child.get(), cleanup);
 }
 
 Node* Node::getChildByName(std::string_view name) const {
@@ -207,20 +219,25 @@ Node* Node::findDescendantByName(std::string_view name) const {
 
 Scene* Node::getScene() const {
     const Node* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 void Node::visitInDrawOrder(const std::function<void(Node*)>& fn) {
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visitInDrawOrder(fn);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visitInDrawOrder(fn);
     fn(this);
-    for (; i < children_.size(); ++i) children_[i]->visitInDrawOrder(fn);
+    for (; i < children_.size(); ++i)
+        children_[i]->visitInDrawOrder(fn);
 }
 
 // --- geometry ---------------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 position) { position_ = position; }
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
 
 Rect Node::getBoundingBox() const {
     Affine m = nodeToParent(*this);
@@ -237,7 +254,9 @@ Rect Node::getBoundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorld(*this).apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorld(*this).apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     Affine m = nodeToWorld(*this);
@@ -254,8 +273,9 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
 
 float Node::getNodeToWorldScaleX() const {
     float scale = scaleX_;
-    for (const Node* p = parent_; p; p = p->parent_) scale *= p->scaleX_;
-    return std::fabs(scale);
+    for (const Node* p = parent_; p; p = p->parent_)
+        scale *= p->scaleX_;
+    return scale;
 }
 
 // --- look -------------------------------------------------------------------------------------
@@ -280,7 +300,8 @@ void Node::onEnter() {
     stage->getActionManager()->resumeTarget(this);
     stage->getScheduler()->resumeTarget(this);
     if (physicsBody_) {
-        if (Scene* scene = getScene(); scene && scene->getPhysicsWorld()) scene->getPhysicsWorld()->addBody(physicsBody_);
+        if (Scene* scene = getScene(); scene && scene->getPhysicsWorld())
+            scene->getPhysicsWorld()->addBody(physicsBody_);
     }
     for (auto& child : retainedCopy(children_)) {
         if (child->parent_ == this && !child->running_) child->onEnter();
@@ -299,7 +320,8 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
     Stage::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    for (auto& child : retainedCopy(children_)) child->cleanup();
+    for (auto& child : retainedCopy(children_))
+        child->cleanup();
 }
 
 // --- actions ----------------------------------------------------------------------------------
@@ -329,7 +351,9 @@ Action* Node::getActionByTag(int tag) const {
 
 // --- per-frame update -------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { Stage::getInstance()->getScheduler()->scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    Stage::getInstance()->getScheduler()->scheduleUpdate(this);
+}
 
 void Node::unscheduleUpdate() {
     if (updateScheduled_) Stage::getInstance()->getScheduler()->unscheduleUpdate(this);

@@ -6,13 +6,17 @@
 
 namespace ember {
 
-Particle::Particle() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Particle::Particle() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Particle* Particle::create(const std::string& plistFile) {
     return createWithInit<Particle>(&Particle::initWithFile, plistFile);
 }
 
-Particle* Particle::create() { return createWith<Particle>(); }
+Particle* Particle::create() {
+    return createWith<Particle>();
+}
 
 bool Particle::init() {
     if (!Node::init()) return false;
@@ -27,7 +31,9 @@ bool Particle::initWithFile(const std::string& plistFile) {
     return true;
 }
 
-void Particle::setDuration(float seconds) { duration_ = seconds < 0 ? ENDLESS : seconds; }
+void Particle::setDuration(float seconds) {
+    duration_ = seconds < 0 ? ENDLESS : seconds;
+}
 
 void Particle::resetSystem() {
     elapsed_ = 0;
@@ -35,7 +41,9 @@ void Particle::resetSystem() {
     scheduleUpdate();
 }
 
-void Particle::stopSystem() { active_ = false; }
+void Particle::stopSystem() {
+    active_ = false;
+}
 
 void Particle::update(float dt) {
     if (!active_ || isEndless()) return;

@@ -8,7 +8,8 @@
 namespace ember {
 
 PhysicsWorld::~PhysicsWorld() {
-    for (PhysicsBody* body : bodies_) body->world_ = nullptr;
+    for (PhysicsBody* body : bodies_)
+        body->world_ = nullptr;
 }
 
 void PhysicsWorld::addBody(PhysicsBody* body) {

@@ -44,7 +44,8 @@ PictureManifest* PictureManifest::getInstance() {
 
 Size PictureManifest::sizeOf(const std::string& name) {
     if (const Entry* entry = find(name)) return entry->size;
-    if (reported_.insert(name).second) log("PictureManifest: no picture \"%s\" in %s", name.c_str(), FILE_NAME);
+    if (reported_.insert(name).second)
+        log("PictureManifest: no picture \"%s\" in %s", name.c_str(), FILE_NAME);
     return Size();
 }
 
@@ -53,7 +54,9 @@ Color3B PictureManifest::colorOf(const std::string& name) {
     return entry ? entry->color : Color3B::WHITE;
 }
 
-bool PictureManifest::contains(const std::string& name) { return find(name) != nullptr; }
+bool PictureManifest::contains(const std::string& name) {
+    return find(name) != nullptr;
+}
 
 void PictureManifest::reload() {
     reported_.clear();
@@ -75,7 +78,8 @@ void PictureManifest::load() {
         log("PictureManifest: cannot find %s; every picture has size (0, 0)", FILE_NAME);
         return;
     }
-    const auto document = JsonInput::parse(FileUtils::getInstance()->getStringFromFile(path), path, "PictureManifest");
+    const auto document =
+        JsonInput::parse(FileUtils::getInstance()->getStringFromFile(path), path, "PictureManifest");
     if (!document) return;
     if (!document->is_object() || !document->contains("pictures") || !(*document)["pictures"].is_object()) {
         log("PictureManifest: %s: expected {\"pictures\": {...}}", path.c_str());
@@ -86,7 +90,8 @@ void PictureManifest::load() {
         if (toEntry(value, entry.size, entry.color)) {
             entries_[name] = entry;
         } else {
-            log("PictureManifest: %s: picture \"%s\" needs {\"size\": [w, h], \"color\": \"#rrggbb\"}; skipped",
+            log("PictureManifest: %s: picture \"%s\" needs {\"size\": [w, h], \"color\": \"#rrggbb\"}; "
+                "skipped",
                 path.c_str(), name.c_str());
         }
     }

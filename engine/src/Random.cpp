@@ -19,7 +19,9 @@ int Random::next() {
     return static_cast<int>(generator_() >> 1);
 }
 
-void Random::seed(std::uint32_t value) { generator_.seed(value); }
+void Random::seed(std::uint32_t value) {
+    generator_.seed(value);
+}
 
 void Random::queue(const std::vector<int>& draws) {
     for (int draw : draws) {

@@ -11,7 +11,9 @@ RepeatForever* RepeatForever::create(Action* action) {
     return repeat;
 }
 
-RepeatForever::RepeatForever(Action* action) : Action(FOREVER), inner_(action) { action->setOwner(this); }
+RepeatForever::RepeatForever(Action* action) : Action(FOREVER), inner_(action) {
+    action->setOwner(this);
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -16,7 +16,8 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(double progress) {
-    float value = progress >= 1 ? to_ : static_cast<float>(from_ + (static_cast<double>(to_) - from_) * progress);
+    float value =
+        progress >= 1 ? to_ : static_cast<float>(from_ + (static_cast<double>(to_) - from_) * progress);
     getTarget()->setRotation(value);
 }
 

@@ -10,7 +10,9 @@ float lerp(float from, float to, double progress) {
 }
 }  // namespace
 
-ScaleTo* ScaleTo::create(double seconds, float scale) { return create(seconds, scale, scale); }
+ScaleTo* ScaleTo::create(double seconds, float scale) {
+    return create(seconds, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(double seconds, float scaleX, float scaleY) {
     auto* action = new ScaleTo(seconds, scaleX, scaleY);

@@ -6,13 +6,19 @@
 
 namespace ember {
 
-Scene::Scene() { setIgnoreAnchorPointForPosition(true); }
+Scene::Scene() {
+    setIgnoreAnchorPointForPosition(true);
+}
 
 Scene::~Scene() = default;
 
-Scene* Scene::create() { return createWith<Scene>(); }
+Scene* Scene::create() {
+    return createWith<Scene>();
+}
 
-Scene* Scene::createWithPhysics() { return createWithInit<Scene>(&Scene::initWithPhysics); }
+Scene* Scene::createWithPhysics() {
+    return createWithInit<Scene>(&Scene::initWithPhysics);
+}
 
 bool Scene::init() {
     if (!Node::init()) return false;

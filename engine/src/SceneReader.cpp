@@ -31,10 +31,12 @@ constexpr std::pair<std::string_view, Kind> KIND_NAMES[] = {
 };
 
 // Sets of kinds, for the fields that only some kinds take.
-constexpr unsigned bit(Kind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr unsigned bit(Kind kind) {
+    return 1u << static_cast<unsigned>(kind);
+}
 constexpr unsigned ALL = ~0u;
-constexpr unsigned WIDGETS =
-    bit(Kind::WIDGET) | bit(Kind::PANEL) | bit(Kind::BUTTON) | bit(Kind::IMAGE) | bit(Kind::TEXT) | bit(Kind::SLIDER);
+constexpr unsigned WIDGETS = bit(Kind::WIDGET) | bit(Kind::PANEL) | bit(Kind::BUTTON) | bit(Kind::IMAGE) |
+                             bit(Kind::TEXT) | bit(Kind::SLIDER);
 constexpr unsigned PICTURES = bit(Kind::BUTTON) | bit(Kind::IMAGE) | bit(Kind::SPRITE);
 
 std::string_view kindName(Kind kind) {
@@ -231,11 +233,13 @@ private:
         const std::string childrenPath = path + "/children";
         if (!children->is_array()) return fail(childrenPath, "expected an array of node objects");
         if (!children->empty() && depth + 1 > SceneReader::MAX_DEPTH) {
-            return fail(childrenPath, "nested deeper than " + std::to_string(SceneReader::MAX_DEPTH) + " levels");
+            return fail(childrenPath,
+                        "nested deeper than " + std::to_string(SceneReader::MAX_DEPTH) + " levels");
         }
         for (std::size_t i = 0; i < children->size(); ++i) {
             D child;
-            const Result result = parse((*children)[i], childrenPath + "/" + std::to_string(i), depth + 1, child);
+            const Result result =
+                parse((*children)[i], childrenPath + "/" + std::to_string(i), depth + 1, child);
             if (result == Result::FAILED) return Result::FAILED;
             if (result == Result::READ) out.children.push_back(std::move(child));
         }
@@ -287,9 +291,10 @@ Node* createNode(const D& d) {
         case Kind::SLIDER:
             return made(Slider::create(), [&d](Slider* slider) { slider->setPercent(d.percent); });
         case Kind::PARTICLE:
-            return made(d.file.empty() ? Particle::create() : Particle::create(d.file), [&d](Particle* particle) {
-                if (d.duration) particle->setDuration(*d.duration);
-            });
+            return made(d.file.empty() ? Particle::create() : Particle::create(d.file),
+                        [&d](Particle* particle) {
+                            if (d.duration) particle->setDuration(*d.duration);
+                        });
     }
     return nullptr;
 }

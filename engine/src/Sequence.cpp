@@ -4,7 +4,9 @@
 
 namespace ember {
 
-Sequence* Sequence::create(std::initializer_list<Action*> steps) { return create(std::vector<Action*>(steps)); }
+Sequence* Sequence::create(std::initializer_list<Action*> steps) {
+    return create(std::vector<Action*>(steps));
+}
 
 Sequence* Sequence::create(const std::vector<Action*>& steps) {
     auto* action = new Sequence(steps);

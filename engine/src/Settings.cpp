@@ -17,7 +17,9 @@ Settings* Settings::getInstance() {
     return &instance;
 }
 
-std::string Settings::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + FILE_NAME; }
+std::string Settings::getFilePath() const {
+    return FileUtils::getInstance()->getWritablePath() + FILE_NAME;
+}
 
 bool Settings::getBoolForKey(const std::string& key) {
     ensureLoaded();
@@ -33,11 +35,17 @@ int Settings::getIntegerForKey(const std::string& key) {
     return std::visit([](auto value) { return static_cast<int>(value); }, found->second);
 }
 
-void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void Settings::setBoolForKey(const std::string& key, bool value) {
+    set(key, value);
+}
 
-void Settings::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void Settings::setIntegerForKey(const std::string& key, int value) {
+    set(key, value);
+}
 
-void Settings::reload() { load(); }
+void Settings::reload() {
+    load();
+}
 
 void Settings::clear() {
     values_.clear();

@@ -8,11 +8,17 @@
 
 namespace ember {
 
-Slider* Slider::create() { return createWith<Slider>(); }
+Slider* Slider::create() {
+    return createWith<Slider>();
+}
 
-bool Slider::init() { return Widget::init(); }
+bool Slider::init() {
+    return Widget::init();
+}
 
-void Slider::setPercent(int percent) { percent_ = std::clamp(percent, 0, 100); }
+void Slider::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, 100);
+}
 
 void Slider::loadSlidBallTextures(const std::string& normal, const std::string&, const std::string&) {
     ballFile_ = normal;

@@ -6,7 +6,9 @@
 
 namespace ember {
 
-Spawn* Spawn::create(std::initializer_list<Action*> parts) { return create(std::vector<Action*>(parts)); }
+Spawn* Spawn::create(std::initializer_list<Action*> parts) {
+    return create(std::vector<Action*>(parts));
+}
 
 Spawn* Spawn::create(const std::vector<Action*>& parts) {
     auto* action = new Spawn(parts);
@@ -27,7 +29,8 @@ Spawn::Spawn(const std::vector<Action*>& parts) {
 
 void Spawn::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    for (auto& part : parts_) part->startWithTarget(target);
+    for (auto& part : parts_)
+        part->startWithTarget(target);
 }
 
 double Spawn::step(double dt) {

@@ -27,7 +27,9 @@ Stage* Stage::getInstance() {
     return stage;
 }
 
-Size Stage::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : DESIGN_SIZE; }
+Size Stage::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : DESIGN_SIZE;
+}
 
 // --- clock ------------------------------------------------------------------------------------
 
@@ -45,7 +47,8 @@ void Stage::stepFrame() {
 }
 
 void Stage::stepFrames(int count) {
-    for (int i = 0; i < count; ++i) stepFrame();
+    for (int i = 0; i < count; ++i)
+        stepFrame();
 }
 
 void Stage::advance(double seconds) {
@@ -58,7 +61,9 @@ void Stage::stopAnimation() {
     dispatcher_.dropTouch();
 }
 
-void Stage::startAnimation() { stopped_ = false; }
+void Stage::startAnimation() {
+    stopped_ = false;
+}
 
 void Stage::stepPhysics(float dt) {
     for (Scene* scene : {outgoing_.get(), runningScene_.get()}) {
@@ -133,7 +138,9 @@ void Stage::finishTransition() {
 
 // --- test input -------------------------------------------------------------------------------
 
-bool Stage::acceptsTouches() const { return !stopped_ && !outgoing_; }
+bool Stage::acceptsTouches() const {
+    return !stopped_ && !outgoing_;
+}
 
 void Stage::touchBegan(Vec2 location) {
     if (acceptsTouches()) dispatcher_.touchBegan(location);
@@ -165,6 +172,8 @@ bool Stage::raiseContactBegin(PhysicsBody* a, PhysicsBody* b) {
 
 void Stage::reset() {
     dispatcher_.dropTouch();
+    // What waits for the end of the frame goes first, while the scenes it may refer to still exist.
+    AutoreleasePool::getInstance()->drainAll();
     finishTransition();
     RefPtr<Scene> running = std::move(runningScene_);
     runningScene_ = nullptr;

@@ -39,7 +39,7 @@ Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidt
     std::vector<float> lines = lineWidths(utf8, fontSize, maxWidth);
     if (lines.empty()) return Size::ZERO;
     float widest = *std::max_element(lines.begin(), lines.end());
-    return Size(widest, static_cast<float>(lines.size()) * fontSize * 1.2f);
+    return Size(widest, static_cast<float>(static_cast<double>(lines.size()) * fontSize * 1.2));
 }
 
 int TextMetrics::lineCount(const std::string& utf8, float fontSize, float maxWidth) {

@@ -5,13 +5,17 @@
 
 namespace ember {
 
-TextWidget* TextWidget::create() { return createWith<TextWidget>(); }
+TextWidget* TextWidget::create() {
+    return createWith<TextWidget>();
+}
 
 TextWidget* TextWidget::create(const std::string& text, const std::string& fontName, float fontSize) {
     return createWithInit<TextWidget>(&TextWidget::initWithText, text, fontName, fontSize);
 }
 
-bool TextWidget::init() { return Widget::init(); }
+bool TextWidget::init() {
+    return Widget::init();
+}
 
 bool TextWidget::initWithText(const std::string& text, const std::string& fontName, float fontSize) {
     if (!init()) return false;
@@ -37,6 +41,8 @@ void TextWidget::setTextAreaSize(const Size& size) {
     layout();
 }
 
-void TextWidget::layout() { setContentSize(TextMetrics::measure(text_, fontSize_, textArea_.width)); }
+void TextWidget::layout() {
+    setContentSize(TextMetrics::measure(text_, fontSize_, textArea_.width));
+}
 
 }  // namespace ember

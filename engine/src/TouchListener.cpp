@@ -4,11 +4,17 @@
 
 namespace ember {
 
-TouchListener* TouchListener::create() { return createWith<TouchListener>(); }
+TouchListener* TouchListener::create() {
+    return createWith<TouchListener>();
+}
 
-bool TouchListener::init() { return true; }
+bool TouchListener::init() {
+    return true;
+}
 
-bool TouchListener::checkAvailable() const { return static_cast<bool>(onTouchBegan); }
+bool TouchListener::checkAvailable() const {
+    return static_cast<bool>(onTouchBegan);
+}
 
 TouchListener* TouchListener::clone() const {
     TouchListener* copy = create();

@@ -4,7 +4,9 @@
 
 namespace ember {
 
-float Vec2::length() const { return std::hypot(x, y); }
+float Vec2::length() const {
+    return std::hypot(x, y);
+}
 
 const Vec2 Vec2::ZERO{0, 0};
 const Size Size::ZERO{0, 0};

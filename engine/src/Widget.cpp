@@ -7,13 +7,17 @@
 
 namespace ember {
 
-Widget::Widget() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Widget::Widget() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Widget::~Widget() {
     if (listener_) Stage::getInstance()->getDispatcher()->removeListener(listener_.get());
 }
 
-Widget* Widget::create() { return createWith<Widget>(); }
+Widget* Widget::create() {
+    return createWith<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;

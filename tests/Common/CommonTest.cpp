@@ -35,12 +35,8 @@ struct SplitCase {
 
 TEST(CommonTest, SplitKeepsEmptyPiecesAndJoinGivesTheTextBack) {
     const SplitCase cases[] = {
-        {"", {""}},
-        {"a", {"a"}},
-        {"a,b", {"a", "b"}},
-        {"a,", {"a", ""}},
-        {",a", {"", "a"}},
-        {"a,,b", {"a", "", "b"}},
+        {"", {""}},        {"a", {"a"}},      {"a,b", {"a", "b"}},
+        {"a,", {"a", ""}}, {",a", {"", "a"}}, {"a,,b", {"a", "", "b"}},
         {",", {"", ""}},
     };
     for (const auto& c : cases) {
@@ -83,12 +79,14 @@ TEST(CommonTest, StoiReadsTheLeadingNumberLikePercentD) {
         {"-2147483648", INT_MIN},
         {"-99999999999999999999999", INT_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(Common::stoi(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Common::stoi(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(CommonTest, RoundGoesToTheNearestTenWithHalvesUp) {
     const std::pair<int, int> cases[] = {{14, 10}, {15, 20}, {-6, -10}, {-5, 0}, {0, 0}, {95, 100}};
-    for (const auto& [n, expected] : cases) EXPECT_EQ(Common::round(n), expected) << n;
+    for (const auto& [n, expected] : cases)
+        EXPECT_EQ(Common::round(n), expected) << n;
     EXPECT_GT(Common::round(INT_MAX), 0);
     EXPECT_LT(Common::round(INT_MIN), 0);
 }
@@ -100,10 +98,17 @@ TEST(CommonTest, RectAddMovesTheOriginOnly) {
 
 TEST(CommonTest, IsEmptyStringMeansWhiteSpaceOnly) {
     const std::pair<std::string, bool> cases[] = {
-        {"", true}, {" ", true}, {"\n\n", true}, {" \t\r\n", true}, {"a", false}, {" a ", false},
-        {std::string(200000, ' '), true}, {std::string(200000, ' ') + "x", false},
+        {"", true},
+        {" ", true},
+        {"\n\n", true},
+        {" \t\r\n", true},
+        {"a", false},
+        {" a ", false},
+        {std::string(200000, ' '), true},
+        {std::string(200000, ' ') + "x", false},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(Common::isEmptyString(text), expected) << text.size();
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Common::isEmptyString(text), expected) << text.size();
 }
 
 }  // namespace

@@ -36,9 +36,17 @@ struct ReadCase {
 TEST(CsvDataReaderTest, ReadsEveryFormatRule) {
     const ReadCase cases[] = {
         {"plain", "id,a\n1,x\n2,y", {"id", "a"}, 2, {{"1/a", "x"}, {"2/a", "y"}}},
-        {"carriage returns dropped anywhere", "id,a\r\n1,x\r\n2,y\rz", {"id", "a"}, 2, {{"1/a", "x"}, {"2/a", "yz"}}},
+        {"carriage returns dropped anywhere",
+         "id,a\r\n1,x\r\n2,y\rz",
+         {"id", "a"},
+         2,
+         {{"1/a", "x"}, {"2/a", "yz"}}},
         {"backslash-n is a line break", "id,a\n1,two\\nlines", {"id", "a"}, 1, {{"1/a", "two\nlines"}}},
-        {"two commas enclose an empty cell", "id,a,b\n1,,x", {"id", "a", "b"}, 1, {{"1/a", ""}, {"1/b", "x"}}},
+        {"two commas enclose an empty cell",
+         "id,a,b\n1,,x",
+         {"id", "a", "b"},
+         1,
+         {{"1/a", ""}, {"1/b", "x"}}},
         {"a final comma ends with an empty cell", "id,a,b\n1,x,", {"id", "a", "b"}, 1, {{"1/b", ""}}},
         {"a final line break adds a one-cell row", "id,a\n1,x\n", {"id", "a"}, 2, {{"/id", ""}, {"/a", ""}}},
         {"no quoting", "id,a\n1,\"x,y\"", {"id", "a"}, 1, {{"1/a", "\"x"}}},
@@ -197,7 +205,8 @@ TEST_F(CsvDataTest, TheSavedCopyWinsOverTheDefault) {
     Table table(CsvData::create("Item.csv"));
     EXPECT_TRUE(table->isSavedCopy());
     EXPECT_EQ(table->getValue("1001", "isGet"), "1");
-    EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Item.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"}));
+    EXPECT_EQ(sandbox.logLines,
+              (std::vector<std::string>{"Item.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"}));
 }
 
 TEST_F(CsvDataTest, TheDefaultIsReadWhenNoSavedCopyHoldsData) {
@@ -268,7 +277,8 @@ int saveAgainst(TableSandbox& sandbox, Obstacle obstacle) {
     if (obstacle == Obstacle::READ_ONLY_FOLDER) ::chmod(sandbox.writable.c_str(), 0555);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (obstacle == Obstacle::READ_ONLY_FOLDER && ::geteuid() == 0 && (::setgid(65534) || ::setuid(65534))) {
+        if (obstacle == Obstacle::READ_ONLY_FOLDER && ::geteuid() == 0 &&
+            (::setgid(65534) || ::setuid(65534))) {
             ::_exit(2);
         }
         CsvData* table = CsvData::createWithText("Item.csv", "id,isGet\n1001,1");
@@ -282,7 +292,8 @@ int saveAgainst(TableSandbox& sandbox, Obstacle obstacle) {
 }
 
 TEST_F(CsvDataTest, AFailingSaveIsLoggedAndKeepsTheEarlierCopy) {
-    for (const auto obstacle : {Obstacle::FULL_DISK, Obstacle::FOLDER_IN_THE_WAY, Obstacle::READ_ONLY_FOLDER}) {
+    for (const auto obstacle :
+         {Obstacle::FULL_DISK, Obstacle::FOLDER_IN_THE_WAY, Obstacle::READ_ONLY_FOLDER}) {
         sandbox.putSaved("Item.csv", "id,isGet\n1001,0");
         const int verdict = saveAgainst(sandbox, obstacle);
         std::filesystem::remove_all(sandbox.writable + "Item.csv.tmp");
@@ -294,7 +305,8 @@ TEST_F(CsvDataTest, AFailingSaveIsLoggedAndKeepsTheEarlierCopy) {
 
 std::string itemTable(const std::string& flag, const std::string& note) {
     std::string text = "id,isGet,isUse,note";
-    for (int id = 1001; id <= 1108; ++id) text += "\n" + std::to_string(id) + "," + flag + "," + flag + "," + note;
+    for (int id = 1001; id <= 1108; ++id)
+        text += "\n" + std::to_string(id) + "," + flag + "," + flag + "," + note;
     return text;
 }
 
@@ -312,14 +324,16 @@ TEST_F(CsvDataTest, AKillDuringSaveLeavesTheOldOrTheNewTable) {
             ::alarm(10);
             CsvData* versions[] = {CsvData::createWithText("Item.csv", older),
                                    CsvData::createWithText("Item.csv", newer)};
-            for (unsigned i = 0;; ++i) versions[i % 2]->save();
+            for (unsigned i = 0;; ++i)
+                versions[i % 2]->save();
         }
         ::usleep(static_cast<useconds_t>(pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         const std::string onDisk = sandbox.saved("Item.csv");
-        ASSERT_TRUE(onDisk == older || onDisk == newer) << "after kill " << kill << ": " << onDisk.size() << " bytes";
+        ASSERT_TRUE(onDisk == older || onDisk == newer)
+            << "after kill " << kill << ": " << onDisk.size() << " bytes";
         Table loaded(CsvData::create("Item.csv"));
         ASSERT_EQ(loaded->getCount(), 108);
     }

@@ -50,7 +50,8 @@ public:
     // Starts over: the managers dropped, the writable folder emptied, the defaults kept.
     void restart() {
         dropManagers();
-        for (const auto& entry : std::filesystem::directory_iterator(writable)) std::filesystem::remove_all(entry);
+        for (const auto& entry : std::filesystem::directory_iterator(writable))
+            std::filesystem::remove_all(entry);
         logLines.clear();
     }
 
@@ -62,7 +63,9 @@ public:
         std::filesystem::copy_file(std::string(SUMIRO_TEST_DATA) + "/Common/" + fixture, resources + name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    void putDefault(const std::string& name, const std::string& bytes) const { write(resources + name, bytes); }
+    void putDefault(const std::string& name, const std::string& bytes) const {
+        write(resources + name, bytes);
+    }
     void putSaved(const std::string& name, const std::string& bytes) const { write(writable + name, bytes); }
     // The bytes of a file in the writable folder, or "<missing>".
     std::string saved(const std::string& name) const { return read(writable + name); }
@@ -79,7 +82,8 @@ public:
     // How many log lines contain the text.
     int logged(const std::string& text) const {
         int count = 0;
-        for (const auto& line : logLines) count += line.find(text) != std::string::npos;
+        for (const auto& line : logLines)
+            count += line.find(text) != std::string::npos;
         return count;
     }
 

@@ -14,10 +14,12 @@ namespace {
 class CsvRowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sandbox.putDefault("Item.csv", "id,isGet,isUse\n1001,0,0\n1002,1,0\n1003,,0\n1004,00,0\n1005, 0,0\n1006,no,0\n1007");
+        sandbox.putDefault(
+            "Item.csv", "id,isGet,isUse\n1001,0,0\n1002,1,0\n1003,,0\n1004,00,0\n1005, 0,0\n1006,no,0\n1007");
         sandbox.putDefault("Condition.csv", "id,isComplate\n2001,0\n2002,1");
-        sandbox.putDefault("Hint.csv",
-                           "id,text,conditionId,conditionKey,isOpen\n3001,先开架子\\n再拿娃娃,1007|2001,isGet|isComplate,0");
+        sandbox.putDefault(
+            "Hint.csv",
+            "id,text,conditionId,conditionKey,isOpen\n3001,先开架子\\n再拿娃娃,1007|2001,isGet|isComplate,0");
     }
 
     TableSandbox sandbox;
@@ -34,7 +36,8 @@ TEST_F(CsvRowTest, AFlagIsSetUnlessItsCellIsExactlyZero) {
         {"1007", true},   // a short row lacks the cell
         {"1999", true},   // no such row
     };
-    for (const auto& [id, expected] : cases) EXPECT_EQ(Item::createWithId(id)->isGet(), expected) << id;
+    for (const auto& [id, expected] : cases)
+        EXPECT_EQ(Item::createWithId(id)->isGet(), expected) << id;
     EXPECT_EQ(sandbox.logged("getByID:1999file :Item.csv"), 1);
 }
 

@@ -16,7 +16,8 @@ std::string table(const std::string& header, int first, int last) {
     std::string text = header;
     for (int id = first; id <= last; ++id) {
         text += "\n" + std::to_string(id);
-        for (int i = 0; i < cells; ++i) text += ",0";
+        for (int i = 0; i < cells; ++i)
+            text += ",0";
     }
     return text;
 }
@@ -60,7 +61,8 @@ TEST_F(CsvManagerTest, TheOperationsByFileNameAnswerTrue) {
     EXPECT_TRUE(manager->removeValue("Hint.csv", "3001"));
     EXPECT_TRUE(manager->setValue("Hint.csv", "9999", "isOpen", "1"));  // logged, still true
     EXPECT_TRUE(manager->save("Hint.csv"));
-    EXPECT_EQ(sandbox.saved("Hint.csv"), "id,text,conditionId,conditionKey,isOpen\n3002,再用电池,1001,isUse,0");
+    EXPECT_EQ(sandbox.saved("Hint.csv"),
+              "id,text,conditionId,conditionKey,isOpen\n3002,再用电池,1001,isUse,0");
 }
 
 struct DamagedCase {
@@ -73,7 +75,8 @@ struct DamagedCase {
 std::string garbage(std::size_t size) {
     std::mt19937 random(7);
     std::string bytes(size, '\0');
-    for (auto& byte : bytes) byte = static_cast<char>(random());
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
     return bytes;
 }
 
@@ -89,9 +92,11 @@ std::string replaceRow(const std::string& text, const std::string& id, const std
 
 std::vector<DamagedCase> damagedCases() {
     std::string crlf;
-    for (const char c : ITEMS) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const char c : ITEMS)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::string padded = ITEMS;
-    while (padded.size() < 10'000'000) padded += "\n9999," + std::string(90, 'x') + ",1";
+    while (padded.size() < 10'000'000)
+        padded += "\n9999," + std::string(90, 'x') + ",1";
     return {
         {"empty", "Item.csv", "", false},
         {"truncated mid-row", "Item.csv", ITEMS.substr(0, ITEMS.find("1050,") + 6), false},

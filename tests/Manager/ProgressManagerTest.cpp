@@ -41,10 +41,13 @@ const Mark DONE_2001{"Condition.csv", "2001", "isComplate"};
 const Mark DONE_2003{"Condition.csv", "2003", "isComplate"};
 const Mark OPEN_3001{"Hint.csv", "3001", "isOpen"};
 
-CsvData* table(const std::string& name) { return CsvManager::getInstance()->getCsvData(name); }
+CsvData* table(const std::string& name) {
+    return CsvManager::getInstance()->getCsvData(name);
+}
 
 void mark(const std::vector<Mark>& marks) {
-    for (const auto& m : marks) table(m.file)->setValue(m.id, m.column, "1");
+    for (const auto& m : marks)
+        table(m.file)->setValue(m.id, m.column, "1");
 }
 
 // A scene layer to stand in for the current one.
@@ -75,7 +78,8 @@ protected:
 
     static HintViewLayer* hintView(Vantor::Scene* layer) {
         for (ember::Node* child : layer->getChildren()) {
-            if (auto* view = dynamic_cast<HintViewLayer*>(child); view && child->getLocalZOrder() == 120) return view;
+            if (auto* view = dynamic_cast<HintViewLayer*>(child); view && child->getLocalZOrder() == 120)
+                return view;
         }
         return nullptr;
     }
@@ -116,8 +120,9 @@ TEST_F(ProgressManagerTest, TheCurrentHintIsTheFirstWhoseMarkersAllFail) {
 
 TEST_F(ProgressManagerTest, AMarkerNamingAMissingRowHoldsAndAnEmptyListNamesItemZero) {
     sandbox.putDefault("Item.csv", "id,isGet,isUse\n1001,0,0");
-    sandbox.putDefault("Hint.csv",
-                       "id,text,conditionId,conditionKey,isOpen\n3001,a,1999,isGet,0\n3002,b,,,0\n3003,c,1001,isGet,0");
+    sandbox.putDefault(
+        "Hint.csv",
+        "id,text,conditionId,conditionKey,isOpen\n3001,a,1999,isGet,0\n3002,b,,,0\n3003,c,1001,isGet,0");
     EXPECT_EQ(ProgressManager::getInstance()->getHint()->getId(), "3003");
     EXPECT_EQ(sandbox.logged("getByID:0file :Item.csv"), 1);
 }
@@ -157,7 +162,8 @@ TEST_F(ProgressManagerTest, WhenEveryHintIsObsoleteTheLastIsUnlockedAgain) {
     ProgressManager::getInstance()->provideIncentive();
     EXPECT_EQ(table("Hint.csv")->getValue("3006", "isOpen"), "1");
     int views = 0;
-    for (ember::Node* child : layer->getChildren()) views += dynamic_cast<HintViewLayer*>(child) != nullptr;
+    for (ember::Node* child : layer->getChildren())
+        views += dynamic_cast<HintViewLayer*>(child) != nullptr;
     EXPECT_EQ(views, 2);
     layer->removeAllChildren();
 }
@@ -248,11 +254,13 @@ TEST_F(ProgressManagerTest, ResetAllDataClearsEverythingThenSavesThenLogsTheTabl
         CsvData* data = table(name);
         for (const auto& id : data->getValues("id")) {
             for (const auto& column : data->getKeys()) {
-                if (column != "id" && column != "text" && column.rfind("condition", 0) != 0) data->setValue(id, column, "1");
+                if (column != "id" && column != "text" && column.rfind("condition", 0) != 0)
+                    data->setValue(id, column, "1");
             }
         }
     }
-    for (int group = 1; group <= 9; ++group) progress->setFusumaValue(static_cast<Group>(group), 3);
+    for (int group = 1; group <= 9; ++group)
+        progress->setFusumaValue(static_cast<Group>(group), 3);
     disturbThePuzzles();
 
     // Each table is logged only once every table is on disk.
@@ -272,7 +280,8 @@ TEST_F(ProgressManagerTest, ResetAllDataClearsEverythingThenSavesThenLogsTheTabl
     EXPECT_EQ(savedWhenLogged[1], TableSandbox::read(sandbox.resources + "Item.csv"));
     EXPECT_EQ(savedWhenLogged[2], TableSandbox::read(sandbox.resources + "Condition.csv"));
 
-    for (int group = 1; group <= 9; ++group) EXPECT_EQ(progress->getFusumaVlaue(static_cast<Group>(group)), 0);
+    for (int group = 1; group <= 9; ++group)
+        EXPECT_EQ(progress->getFusumaVlaue(static_cast<Group>(group)), 0);
     EXPECT_EQ(TvScrew::currentScrewFlgs, (std::vector<bool>{true, true}));
     EXPECT_EQ(KokeshiShelf::currentKokeshiShelf, KokeshiShelf::DEFAULT_KOKESHI_SHELF);
     EXPECT_EQ(ClockInput::currentAngles, ClockInput::DEFAULT_ANGLES);

@@ -19,7 +19,8 @@ protected:
         uint64_t at = 0;
         Node* n = addNode();
         n->runAction(Sequence::create({action, CallFunc::create([&] { at = stage()->getFrameCount(); })}));
-        for (int i = 0; i < 400 && at == 0; ++i) stage()->stepFrame();
+        for (int i = 0; i < 400 && at == 0; ++i)
+            stage()->stepFrame();
         return at;
     }
 };
@@ -42,9 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Durations, DelayTiming,
 
 TEST_F(ActionTest, SequenceRunsTheInstantStepsReachedInOneFrameInOrder) {
     std::vector<std::pair<char, uint64_t>> calls;
-    auto mark = [&](char c) { return CallFunc::create([&calls, c] { calls.emplace_back(c, stage()->getFrameCount()); }); };
-    addNode()->runAction(Sequence::create(
-        {DelayTime::create(0.5), mark('a'), mark('b'), DelayTime::create(0), mark('c'), DelayTime::create(0.5), mark('d')}));
+    auto mark = [&](char c) {
+        return CallFunc::create([&calls, c] { calls.emplace_back(c, stage()->getFrameCount()); });
+    };
+    addNode()->runAction(Sequence::create({DelayTime::create(0.5), mark('a'), mark('b'), DelayTime::create(0),
+                                           mark('c'), DelayTime::create(0.5), mark('d')}));
     stage()->stepFrames(60);
     std::vector<std::pair<char, uint64_t>> expected{{'a', 30}, {'b', 30}, {'c', 30}, {'d', 60}};
     EXPECT_EQ(calls, expected);
@@ -101,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeSoItDoesNotDrift) {
     int ticks = 0;
-    addNode()->runAction(
-        RepeatForever::create(Sequence::create({DelayTime::create(0.03), CallFunc::create([&] { ++ticks; })})));
+    addNode()->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.03), CallFunc::create([&] { ++ticks; })})));
     const int frames = 6000;  // 100 s
     stage()->stepFrames(frames);
     EXPECT_EQ(ticks, static_cast<int>(std::floor(frames * double(Stage::DEFAULT_INTERVAL) / 0.03)));
@@ -110,14 +113,15 @@ TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeSoItDoesNotDrift) {
 
 TEST_F(ActionTest, RepeatForeverOfASixSecondChimeFiresEverySixSeconds) {
     std::vector<uint64_t> frames;
-    addNode()->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(6.0), CallFunc::create([&] { frames.push_back(stage()->getFrameCount()); })})));
+    addNode()->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(6.0), CallFunc::create([&] { frames.push_back(stage()->getFrameCount()); })})));
     stage()->stepFrames(1800);
     EXPECT_EQ(frames, (std::vector<uint64_t>{360, 720, 1080, 1440, 1800}));
 }
 
 TEST_F(ActionTest, RepeatRunsNTimesAndEndsOnTheSumOfItsRounds) {
-    EXPECT_EQ(frameOf(Repeat::create(Sequence::create({FadeOut::create(0.25), FadeIn::create(0.25)}), 4)), 120u);
+    EXPECT_EQ(frameOf(Repeat::create(Sequence::create({FadeOut::create(0.25), FadeIn::create(0.25)}), 4)),
+              120u);
 }
 
 TEST_F(ActionTest, SpawnEndsWithItsLongestPart) {
@@ -137,8 +141,8 @@ TEST_F(ActionTest, MoveByKeepsMovesMadeByOthersAndEndsAtStartPlusDelta) {
 TEST_F(ActionTest, MoveToScaleToRotateToEndExactlyAtTheirTargets) {
     Node* n = addNode();
     n->setRotation(20);
-    n->runAction(Spawn::create({MoveTo::create(0.3, Vec2(227, 453)), ScaleTo::create(0.3, 1.27f),
-                                RotateTo::create(0.3, 1000)}));
+    n->runAction(Spawn::create(
+        {MoveTo::create(0.3, Vec2(227, 453)), ScaleTo::create(0.3, 1.27f), RotateTo::create(0.3, 1000)}));
     stage()->stepFrames(18);
     EXPECT_EQ(n->getPosition(), Vec2(227, 453));
     EXPECT_EQ(n->getScaleX(), 1.27f);
@@ -200,7 +204,8 @@ TEST_F(ActionTest, AnActionStoppedDuringThePassIsNotSteppedAgain) {
 TEST_F(ActionTest, ACallbackStoppingItsOwnTargetEndsTheRestOfItsSequence) {
     Node* n = addNode();
     bool later = false;
-    n->runAction(Sequence::create({CallFunc::create([&] { n->stopAllActions(); }), CallFunc::create([&] { later = true; })}));
+    n->runAction(Sequence::create(
+        {CallFunc::create([&] { n->stopAllActions(); }), CallFunc::create([&] { later = true; })}));
     n->runAction(RepeatForever::create(DelayTime::create(1)));
     stage()->stepFrames(2);
     EXPECT_FALSE(later);
@@ -227,7 +232,8 @@ TEST_F(ActionTest, ActionsOnANodeOutsideTheTreeWaitAndCountFromEntering) {
     uint64_t at = 0;
     Node* n = Node::create();
     n->retain();
-    n->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { at = stage()->getFrameCount(); })}));
+    n->runAction(
+        Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { at = stage()->getFrameCount(); })}));
     stage()->stepFrames(100);
     EXPECT_EQ(at, 0u);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
@@ -242,7 +248,8 @@ TEST_F(ActionTest, RemovalDropsTheSubtreesActionsButKeepModeOnlyPausesThem) {
     Node* child = Node::create();
     parent->addChild(child);
     int ticks = 0;
-    child->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++ticks; })})));
+    child->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++ticks; })})));
     stage()->stepFrames(6);
     EXPECT_EQ(ticks, 1);
 

@@ -51,7 +51,8 @@ TEST_F(AudioTest, MusicPlaysUntilStoppedOrEnded) {
         bool playing, looping, paused;
     };
     const Step steps[] = {
-        {[](Audio* a) { a->playBackgroundMusic("stageclear.mp3", false); }, "stageclear.mp3", true, false, false},
+        {[](Audio* a) { a->playBackgroundMusic("stageclear.mp3", false); }, "stageclear.mp3", true, false,
+         false},
         {[](Audio*) { Stage::getInstance()->advance(600); }, "stageclear.mp3", true, false, false},  // no end
         {[](Audio* a) { a->pauseBackgroundMusic(); }, "stageclear.mp3", false, false, true},
         {[](Audio* a) { a->pauseBackgroundMusic(); }, "stageclear.mp3", false, false, true},
@@ -90,8 +91,12 @@ TEST_F(AudioTest, EveryCommandIsRecordedWithTheFrameTimeAndState) {
     const auto& calls = audio_->getCalls();
     ASSERT_EQ(calls.size(), 6u);
     const std::pair<std::string, std::uint64_t> expected[] = {
-        {"preloadBackgroundMusic", 0}, {"setBackgroundMusicVolume", 30}, {"playBackgroundMusic", 30},
-        {"playEffect", 42},            {"playEffect", 42},               {"stopBackgroundMusic", 42},
+        {"preloadBackgroundMusic", 0},
+        {"setBackgroundMusicVolume", 30},
+        {"playBackgroundMusic", 30},
+        {"playEffect", 42},
+        {"playEffect", 42},
+        {"stopBackgroundMusic", 42},
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(i);

@@ -26,7 +26,8 @@ protected:
     static ember::Stage* stage() { return ember::Stage::getInstance(); }
     // Runs frames until the given frame number (counted from the reset) has run.
     static void runToFrame(uint64_t frame) {
-        while (stage()->getFrameCount() < frame) stage()->stepFrame();
+        while (stage()->getFrameCount() < frame)
+            stage()->stepFrame();
     }
     bool logged(const std::string& part) const {
         for (const auto& line : logs) {

@@ -27,8 +27,9 @@ public:
     // Lines holding every one of the given pieces.
     std::size_t count(std::initializer_list<std::string> pieces) const {
         return std::count_if(lines.begin(), lines.end(), [&pieces](const std::string& line) {
-            return std::all_of(pieces.begin(), pieces.end(),
-                               [&line](const std::string& piece) { return line.find(piece) != std::string::npos; });
+            return std::all_of(pieces.begin(), pieces.end(), [&line](const std::string& piece) {
+                return line.find(piece) != std::string::npos;
+            });
         });
     }
 

@@ -32,8 +32,8 @@ protected:
 TEST_F(FileUtilsTest, SearchPathsAreTheRootThenTheAddedFoldersInOrder) {
     const std::string base = std::filesystem::path(engineData("")).lexically_normal().string();
     EXPECT_EQ(root(), base + "files/");
-    const std::vector<std::string> expected = {root(), root() + "first/", root() + "missing/", root() + "second/",
-                                               base + "other/"};
+    const std::vector<std::string> expected = {root(), root() + "first/", root() + "missing/",
+                                               root() + "second/", base + "other/"};
     EXPECT_EQ(files_->getSearchPaths(), expected);
 }
 
@@ -44,15 +44,15 @@ TEST_F(FileUtilsTest, ResolvesNamesInTheFirstFolderThatHoldsThem) {
         std::string expected;  // "" when not found; else relative to the root, or absolute
     };
     const Case cases[] = {
-        {"a.txt", "a.txt"},                        // the root is searched first
-        {"shared.txt", "first/shared.txt"},        // the earlier folder wins
-        {"only2.txt", "second/only2.txt"},         // after skipping the missing folder
-        {"res/pic.txt", "res/pic.txt"},            // names with folders resolve from the root
-        {"outside.txt", other},                    // an absolute search folder
-        {other, other},                            // an existing absolute path is itself
-        {engineData("other/none.txt"), ""},        // a missing absolute path is not found
+        {"a.txt", "a.txt"},                  // the root is searched first
+        {"shared.txt", "first/shared.txt"},  // the earlier folder wins
+        {"only2.txt", "second/only2.txt"},   // after skipping the missing folder
+        {"res/pic.txt", "res/pic.txt"},      // names with folders resolve from the root
+        {"outside.txt", other},              // an absolute search folder
+        {other, other},                      // an existing absolute path is itself
+        {engineData("other/none.txt"), ""},  // a missing absolute path is not found
         {"nothing.txt", ""},
-        {"first", ""},                             // folders are not files
+        {"first", ""},  // folders are not files
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -97,6 +97,16 @@ TEST_F(FileUtilsTest, WritableFolderEndsWithASlashAndIsCreatedWhenMissing) {
 
     files_->setWritablePath(nested.string() + "//");
     EXPECT_EQ(files_->getWritablePath(), writable);
+
+    // A folder that cannot be made is reported once, not at every settings read.
+    const std::string blocker = scratch_.file("plain-file");
+    std::ofstream(blocker) << "x";
+    files_->setWritablePath(blocker + "/data");
+    test::LogCapture log;
+    files_->getWritablePath();
+    files_->getWritablePath();
+    EXPECT_EQ(log.count({"cannot create", "plain-file/data/"}), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,25 @@
 
 #include "EngineIoFixture.h"
 
+namespace {
+bool g_vmStarted = false;
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EMBER_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_TEST_ASAN 1
+#endif
+#endif
+#ifdef EMBER_TEST_ASAN
+// LeakSanitizer's scan at exit cannot stop the JVM's threads and crashes; a test process that
+// started a JVM skips it (the others keep it).
+extern "C" int __lsan_is_turned_off() {
+    return g_vmStarted ? 1 : 0;
+}
+#endif
+
 namespace ember {
 namespace {
 
@@ -18,7 +37,8 @@ std::string findLibJvm() {
 #ifdef SUMIRO_LIBJVM
     candidates.push_back(SUMIRO_LIBJVM);
 #endif
-    if (const char* home = std::getenv("JAVA_HOME")) candidates.push_back(std::string(home) + "/lib/server/libjvm.so");
+    if (const char* home = std::getenv("JAVA_HOME"))
+        candidates.push_back(std::string(home) + "/lib/server/libjvm.so");
     candidates.push_back("/usr/lib/jvm/default-java/lib/server/libjvm.so");
     candidates.push_back("/usr/lib/jvm/java-17-openjdk-amd64/lib/server/libjvm.so");
     for (const std::string& candidate : candidates) {
@@ -29,7 +49,7 @@ std::string findLibJvm() {
 
 // One embedded VM for the whole process (a JVM cannot be created twice); nullptr when no JDK.
 JavaVM* embeddedVm() {
-    static JavaVM* vm = [] () -> JavaVM* {
+    static JavaVM* vm = []() -> JavaVM* {
         const std::string library = findLibJvm();
         void* handle = library.empty() ? nullptr : dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (!handle) return nullptr;
@@ -48,6 +68,7 @@ JavaVM* embeddedVm() {
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
         if (create(&created, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) return nullptr;
+        g_vmStarted = true;
         return created;
     }();
     return vm;
@@ -59,7 +80,8 @@ TEST(JniHelperTest, WithoutAVmEverythingFailsQuietly) {
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     EXPECT_FALSE(JniHelper::getStaticMethodInfo("org/brevik/cpp/AppActivity", "isJapan", "()Z"));
     EXPECT_FALSE(JniHelper::callStaticBooleanMethod("org/brevik/cpp/AppActivity", "isJapan", "()Z"));
-    EXPECT_FALSE(JniHelper::callStaticVoidMethod("org/brevik/cpp/AppActivity", "jumpUrl", "(Ljava/lang/String;)V",
+    EXPECT_FALSE(JniHelper::callStaticVoidMethod("org/brevik/cpp/AppActivity", "jumpUrl",
+                                                 "(Ljava/lang/String;)V",
                                                  std::string("https://example.org")));
     EXPECT_EQ(JniHelper::toJString("text"), nullptr);
     EXPECT_EQ(JniHelper::toString(nullptr), std::nullopt);
@@ -81,12 +103,13 @@ protected:
 };
 
 TEST_F(JniHelperVmTest, CallsStaticMethodsWithConvertedArguments) {
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf", "(I)Ljava/lang/String;", jint(42)),
-              "42");
-    EXPECT_TRUE(JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean", "(Ljava/lang/String;)Z",
-                                                   std::string("TRUE")));
-    EXPECT_FALSE(JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean", "(Ljava/lang/String;)Z",
-                                                    "no"));
+    EXPECT_EQ(
+        JniHelper::callStaticStringMethod("java/lang/String", "valueOf", "(I)Ljava/lang/String;", jint(42)),
+        "42");
+    EXPECT_TRUE(JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean",
+                                                   "(Ljava/lang/String;)Z", std::string("TRUE")));
+    EXPECT_FALSE(JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean",
+                                                    "(Ljava/lang/String;)Z", "no"));
     EXPECT_TRUE(JniHelper::callStaticVoidMethod("java/lang/Thread", "yield", "()V"));
     EXPECT_FALSE(env_->ExceptionCheck());
 }
@@ -99,9 +122,9 @@ TEST_F(JniHelperVmTest, FailedLookupsAndThrowingCallsLeaveNoPendingException) {
         const char* signature;
     };
     const Case missing[] = {
-        {"org/brevik/cpp/AppActivity", "isJapan", "()Z"},   // no such class
-        {"java/lang/Thread", "noSuchMethod", "()V"},         // no such method
-        {"java/lang/Thread", "yield", "(I)V"},               // wrong signature
+        {"org/brevik/cpp/AppActivity", "isJapan", "()Z"},  // no such class
+        {"java/lang/Thread", "noSuchMethod", "()V"},       // no such method
+        {"java/lang/Thread", "yield", "(I)V"},             // wrong signature
     };
     for (const Case& c : missing) {
         SCOPED_TRACE(c.method);
@@ -126,18 +149,19 @@ TEST_F(JniHelperVmTest, StringsRoundTripAsUtf16) {
         {"", u"", ""},
         {"ok", u"ok", "ok"},
         {"暂无广告。", u"暂无广告。", "暂无广告。"},
-        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},    // outside the basic plane
+        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},  // outside the basic plane
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
-        {"x\xFFy", u"x\xFFFDy", "x\xEF\xBF\xBDy"},                     // invalid UTF-8
-        {"\xC0\x80", u"\xFFFD\xFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},     // overlong NUL
-        {"\xE6\x9A", u"\xFFFD\xFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},     // truncated
+        {"x\xFFy", u"x\xFFFDy", "x\xEF\xBF\xBDy"},                  // invalid UTF-8
+        {"\xC0\x80", u"\xFFFD\xFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong NUL
+        {"\xE6\x9A", u"\xFFFD\xFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // truncated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.back);
         jstring java = JniHelper::toJString(c.utf8);
         ASSERT_NE(java, nullptr);
         std::u16string units(static_cast<std::size_t>(env_->GetStringLength(java)), u'\0');
-        env_->GetStringRegion(java, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+        env_->GetStringRegion(java, 0, static_cast<jsize>(units.size()),
+                              reinterpret_cast<jchar*>(units.data()));
         EXPECT_EQ(units, c.utf16);
         EXPECT_EQ(JniHelper::toString(java), c.back);
         JniHelper::deleteLocalRef(java);

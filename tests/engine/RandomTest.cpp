@@ -14,7 +14,8 @@ protected:
 
     std::vector<int> draw(int count) {
         std::vector<int> draws;
-        for (int i = 0; i < count; ++i) draws.push_back(random_->next());
+        for (int i = 0; i < count; ++i)
+            draws.push_back(random_->next());
         return draws;
     }
 
@@ -25,7 +26,8 @@ TEST_F(RandomTest, TheDefaultSequenceIsFixedAndNonNegative) {
     // The first draw of the standard Mersenne Twister at its default seed, top 31 bits.
     EXPECT_EQ(random_->next(), 1749605806);
     const std::vector<int> first = draw(1000);
-    for (int value : first) EXPECT_GE(value, 0);
+    for (int value : first)
+        EXPECT_GE(value, 0);
     random_->reset();
     random_->next();
     EXPECT_EQ(draw(1000), first);

@@ -26,7 +26,8 @@ protected:
 
     // The only child of a root holding the given node object.
     static Node* single(const std::string& nodeJson) {
-        Node* root = SceneReader::loadFromString(R"({"kind": "node", "children": [)" + nodeJson + "]}", "t.csb");
+        Node* root =
+            SceneReader::loadFromString(R"({"kind": "node", "children": [)" + nodeJson + "]}", "t.csb");
         if (!root || root->getChildrenCount() != 1) return nullptr;
         return root->getChildren()[0];
     }
@@ -162,14 +163,16 @@ TEST_F(SceneReaderTest, ChildOrderIsFileOrderWithinEachDepth) {
                                              "t.csb");
     ASSERT_NE(root, nullptr);
     std::vector<std::string> names;
-    for (Node* child : root->getChildren()) names.push_back(child->getName());
+    for (Node* child : root->getChildren())
+        names.push_back(child->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"d", "a", "c", "a", "b"}));
     EXPECT_EQ(root->getChildByName("a")->getTag(), -1);  // duplicates: the first one wins
 }
 
 TEST_F(SceneReaderTest, ABadFileGivesNoTreeAndOneLineNamingTheFile) {
     std::string deep = R"({"kind": "node"})";
-    for (int i = 0; i < SceneReader::MAX_DEPTH; ++i) deep = R"({"kind": "node", "children": [)" + deep + "]}";
+    for (int i = 0; i < SceneReader::MAX_DEPTH; ++i)
+        deep = R"({"kind": "node", "children": [)" + deep + "]}";
     const std::string tooDeep = R"({"kind": "node", "children": [)" + deep + "]}";
     struct Case {
         std::string text;
@@ -186,7 +189,8 @@ TEST_F(SceneReaderTest, ABadFileGivesNoTreeAndOneLineNamingTheFile) {
         {R"({"kind": "gizmo"})", "/: unknown kind \"gizmo\""},
         {R"({"kind": "node", "children": {}})", "/children: expected an array"},
         {R"({"kind": "node", "children": [3]})", "/children/0: expected a node object"},
-        {R"({"kind": "node", "children": [{"kind": "node", "tag": "3"}]})", "/children/0/tag: expected an integer"},
+        {R"({"kind": "node", "children": [{"kind": "node", "tag": "3"}]})",
+         "/children/0/tag: expected an integer"},
         {R"({"kind": "node", "tag": 1.5})", "/tag: expected an integer"},
         {R"({"kind": "node", "tag": 3000000000})", "/tag: expected an integer"},
         {R"({"kind": "node", "pos": [1]})", "/pos: expected [x, y]"},
@@ -228,7 +232,8 @@ TEST_F(SceneReaderTest, UnknownKindsAreSkippedAndStrayFieldsIgnored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.child);
         test::LogCapture log;
-        Node* root = SceneReader::loadFromString(R"({"kind": "node", "children": [)" + c.child + "]}", "Odd.csb");
+        Node* root =
+            SceneReader::loadFromString(R"({"kind": "node", "children": [)" + c.child + "]}", "Odd.csb");
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->getChildrenCount(), c.children);
         ASSERT_EQ(log.lines.size(), 1u);

@@ -17,7 +17,9 @@ protected:
         settings_->clear();
     }
 
-    std::string fileText() const { return FileUtils::getInstance()->getStringFromFile(settings_->getFilePath()); }
+    std::string fileText() const {
+        return FileUtils::getInstance()->getStringFromFile(settings_->getFilePath());
+    }
     void writeFile(const std::string& text) const { std::ofstream(settings_->getFilePath()) << text; }
 
     Settings* settings_ = Settings::getInstance();
@@ -69,7 +71,7 @@ TEST_F(SettingsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
     const Case cases[] = {
         {"{\"bgm\": 5", "damaged"},
         {"[1, 2]", "damaged"},
-        {"{\"bgm\": \"loud\", \"se\": 7}", "\"bgm\""},      // a bad value drops only its key
+        {"{\"bgm\": \"loud\", \"se\": 7}", "\"bgm\""},  // a bad value drops only its key
         {"{\"bgm\": 1.5, \"se\": 7}", "\"bgm\""},
         {"{\"bgm\": 4294967296, \"se\": 7}", "\"bgm\""},
     };

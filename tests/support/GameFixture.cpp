@@ -5,10 +5,16 @@
 #include <algorithm>
 
 #include "App/GameApp.h"
+#include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "ember/FileUtils.h"
+#include "ember/Audio.h"
 #include "ember/Log.h"
+#include "ember/PictureManifest.h"
+#include "ember/Random.h"
 #include "ember/Settings.h"
 #include "ember/Stage.h"
 
@@ -31,6 +37,14 @@ std::string packRoot() {
     return std::filesystem::path(SUMIRO_RES_DIR).parent_path().string();
 }
 
+namespace {
+// The table-backed managers read the writable folder at first use: each test gets fresh ones.
+void dropTableManagers() {
+    ProgressManager::destroyInstance();
+    CsvManager::destroyInstance();
+}
+}  // namespace
+
 void GameFixture::SetUp() {
     static int serial = 0;
     writable_ = std::filesystem::temp_directory_path() /
@@ -43,8 +57,13 @@ void GameFixture::SetUp() {
     files->resetSearchPaths();
     files->setWritablePath(writable_.string());
     ember::Settings::getInstance()->clear();
+    DataManager::getInstance()->initialSetting();  // the first-run volumes, as a fresh install has
+    ember::Audio::getInstance()->reset();
+    ember::Random::getInstance()->reset();
+    ember::PictureManifest::getInstance()->reload();
 
     // The managers live for the process; forget what the previous test left behind.
+    dropTableManagers();
     SceneManager::getInstance()->currentScene = nullptr;
     SceneManager::getInstance()->physicsScene = nullptr;
     GameManager::isTouch = false;
@@ -53,6 +72,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     host.shutdown();
     ember::Stage::getInstance()->reset();
+    dropTableManagers();
     SceneManager::getInstance()->currentScene = nullptr;
     SceneManager::getInstance()->physicsScene = nullptr;
     GameManager::isTouch = false;

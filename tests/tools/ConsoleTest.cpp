@@ -36,6 +36,7 @@ protected:
     }
     bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
 
+    const LogLines logs;  // the launch logs its search folders
     std::unique_ptr<Player> player;
     std::ostringstream out;
 };
@@ -57,7 +58,8 @@ TEST_F(ConsoleTest, UnknownCommandsAndBadArgumentsNameTheLine) {
     EXPECT_TRUE(printed("line 2: unknown command 'fly' (help lists the commands)\n")) << out.str();
     out.str("");
     EXPECT_EQ(run("wait later\n", true), 1);
-    EXPECT_TRUE(printed("line 1: wait: SECONDS must be a number of seconds >= 0, got 'later'")) << out.str();
+    EXPECT_TRUE(printed("line 1: wait: SECONDS must be a number of seconds from 0 to 86400, got 'later'"))
+        << out.str();
     out.str("");
     EXPECT_EQ(run("tap nowhere\n", true), 1);
     EXPECT_TRUE(printed("line 1: tap: no node 'nowhere' on screen\n")) << out.str();

@@ -20,6 +20,7 @@
 #include "ember/Create.h"
 #include "ember/Dispatcher.h"
 #include "ember/FadeOut.h"
+#include "ember/MoveTo.h"
 #include "ember/Random.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
@@ -90,6 +91,7 @@ protected:
     }
 
     CommandParser parser{Player::commands()};
+    const LogLines logs;  // the launch logs its search folders
     std::unique_ptr<Player> player;
 };
 
@@ -236,8 +238,14 @@ TEST_F(PlayerTest, WaitforRunsFramesUntilTrueOrTimesOut) {
     EXPECT_EQ(reply.data["frames"], 0);
 
     const std::uint64_t before = stage()->getFrameCount();
-    expectFailure("waitfor fading hidden 0.1", "timed out after 6 frames waiting for 'fading' hidden");
+    expectFailure("waitfor fading hidden 0.1",
+                  "timed out after 6 frames waiting for 'fading' hidden (it is visible)");
     EXPECT_EQ(stage()->getFrameCount() - before, 6u);
+    fading->runAction(ember::MoveTo::create(0.5f, {200, 0}));
+    reply = run("waitfor fading x 100 200");
+    EXPECT_EQ(reply.data["frames"], 15) << reply.message;
+    expectFailure("waitfor fading y 5 10 0", "(y 0)");
+
     fading->removeFromParent();
     expectOk("waitfor fading hidden");
     expectFailure("waitfor fading opacity 300", "opacity N must be 0 to 255");

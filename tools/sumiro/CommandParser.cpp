@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace sumiro {
@@ -20,10 +21,15 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
+// A day of game time: far beyond any script, and its frames still fit an int.
+constexpr double kMaxSeconds = 86400;
+
+/// A decimal number that is finite even as a float (coordinates become floats).
 std::optional<double> toNumber(std::string_view word) {
     double value = 0;
     const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    if (status != std::errc() || end != word.data() + word.size() ||
+        !(std::abs(value) <= std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
     return value;
@@ -119,8 +125,10 @@ std::optional<std::string> CommandParser::check(const Slot& slot, std::string_vi
             if (toNumber(word)) return std::nullopt;
             return slot.label + " must be a number" + got;
         case SlotType::Seconds:
-            if (const auto value = toNumber(word); value && *value >= 0) return std::nullopt;
-            return slot.label + " must be a number of seconds >= 0" + got;
+            if (const auto value = toNumber(word); value && *value >= 0 && *value <= kMaxSeconds) {
+                return std::nullopt;
+            }
+            return slot.label + " must be a number of seconds from 0 to 86400" + got;
         case SlotType::Integer:
             if (isInteger(word)) return std::nullopt;
             return slot.label + " must be an integer" + got;

@@ -15,7 +15,7 @@ namespace sumiro {
 /// Reads one line of input into a Command checked against the rows of the command table.
 ///
 /// Placeholder types, by name: X Y X1 Y1 X2 Y2 LO HI are numbers; SECONDS and TIMEOUT are numbers
-/// of seconds (>= 0); N and ID are integers; TEXT and SUBSTRING take the rest of the line as is;
+/// of seconds (0 to 86400); N and ID are integers; TEXT and SUBSTRING take the rest of the line as is;
 /// any other placeholder (NAME, CLASS, ITEM, ...) is one word. Blank lines and lines starting
 /// with '#' are skipped.
 class CommandParser {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace sumiro {
 
@@ -16,13 +17,27 @@ std::string fromEnvironment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+/// Removes everything in the folder but the marker.
 bool emptyFolder(const fs::path& folder, std::error_code& failure) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
-        if (entry.path().filename() == DataFolder::MARKER) continue;
-        fs::remove_all(entry.path(), failure);
-        if (failure) return false;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, failure); !failure && it != fs::directory_iterator();
+         it.increment(failure)) {
+        if (it->path().filename() != DataFolder::MARKER) entries.push_back(it->path());
+    }
+    for (const fs::path& entry : entries) {
+        if (!failure) fs::remove_all(entry, failure);
     }
     return !failure;
+}
+
+/// Whether the folder is the player's: it holds the marker, or it is empty and gets one now.
+bool claim(const fs::path& folder) {
+    std::error_code failure;
+    if (fs::exists(folder / DataFolder::MARKER, failure)) return true;
+    const bool empty = !failure && fs::is_empty(folder, failure);
+    if (!empty || failure) return false;
+    std::ofstream(folder / DataFolder::MARKER) << "writable folder of the sumiro console player\n";
+    return true;
 }
 
 }  // namespace
@@ -38,20 +53,16 @@ std::string DataFolder::prepare(const std::string& path, bool fresh, std::string
     const fs::path folder =
         fs::absolute(path.empty() ? fs::path(".") : fs::path(path), failure).lexically_normal();
     if (!failure) fs::create_directories(folder, failure);
-    if (failure || !fs::is_directory(folder)) {
-        error = "cannot create the data folder " + folder.string() + ": " + failure.message();
+    if (failure || !fs::is_directory(folder, failure)) {
+        error = "cannot create the data folder " + folder.string() + ": " +
+                (failure ? failure.message() : "a file has that name");
         return "";
     }
-    if (!fs::exists(folder / MARKER)) {
-        if (!fs::is_empty(folder, failure)) {
-            if (fresh) {
-                error = "not emptying " + folder.string() + ": it holds files but no " + MARKER +
-                        " marker, so sumiro did not make it";
-                return "";
-            }
-        } else {
-            std::ofstream(folder / MARKER) << "writable folder of the sumiro console player\n";
-        }
+    const bool ours = claim(folder);
+    if (fresh && !ours) {
+        error = "not emptying " + folder.string() + ": it holds files but no " + MARKER +
+                " marker, so sumiro did not make it";
+        return "";
     }
     if (fresh && !emptyFolder(folder, failure)) {
         error = "cannot empty " + folder.string() + ": " + failure.message();

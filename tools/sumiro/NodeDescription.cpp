@@ -48,24 +48,20 @@ const Kind& kindFor(const ember::Node* node) {
     return kPlainNode;
 }
 
-/// A number without trailing zeros: 320, 0.5, 12.25.
-std::string number(double value) {
-    if (std::abs(value - std::round(value)) < 0.005) {
-        return std::to_string(static_cast<long long>(std::round(value)));
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string result(text);
-    while (result.back() == '0')
-        result.pop_back();
-    return result;
-}
-
 std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
 }  // namespace
+
+std::string NodeDescription::number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string result(text);
+    if (result.find('.') != std::string::npos) result.erase(result.find_last_not_of('0') + 1);
+    if (result.back() == '.') result.pop_back();
+    return result == "-0" ? "0" : result;
+}
 
 std::string NodeDescription::kindOf(const ember::Node* node) {
     return kindFor(node).name;

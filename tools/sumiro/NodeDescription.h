@@ -25,6 +25,8 @@ public:
     /// Whether some visible node's text or title contains the substring.
     static bool containsText(const ember::Node* root, std::string_view substring);
 
+    /// A coordinate as answers show it: at most two decimals, no trailing zeros (320, 0.5, 12.25).
+    static std::string number(double value);
     /// The lower-case name of the engine class the node is built on ("button", "layer", ...).
     static std::string kindOf(const ember::Node* node);
     /// The node's text or button title ("" for other kinds).

@@ -41,13 +41,7 @@ std::string inQuotes(std::string_view text) {
 }
 
 std::string point(ember::Vec2 at) {
-    const auto coordinate = [](float value) {
-        std::string text = std::to_string(std::round(value * 100) / 100);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
-    };
-    return "(" + coordinate(at.x) + ", " + coordinate(at.y) + ")";
+    return "(" + NodeDescription::number(at.x) + ", " + NodeDescription::number(at.y) + ")";
 }
 
 Json pointJson(ember::Vec2 at) {
@@ -58,10 +52,31 @@ std::string nodeLabel(const ember::Node* node) {
     return NodeDescription::kindOf(node) + " " + inQuotes(node->getName());
 }
 
-/// The node a waitfor watches: a visible match first, else any match.
-ember::Node* watched(std::string_view path) {
-    ember::Node* node = NodeSearch::find(path, NodeSearch::Want::Visible);
-    return node ? node : NodeSearch::find(path, NodeSearch::Want::Any);
+/// Whether a waitfor's condition holds now, and what is seen instead.
+struct Watch {
+    bool holds = false;
+    std::string now;
+};
+
+/// Checks `waitfor NAME visible|hidden|opacity N|x LO HI|y LO HI` once. Opacity and position
+/// are read from the first visible match, else from the first match at all.
+Watch watchFor(const Command& command) {
+    const std::string& path = command.arg(0);
+    const std::string& what = command.arg(1);
+    const ember::Node* visible = NodeSearch::find(path, NodeSearch::Want::Visible);
+    if (what == "visible" || what == "hidden") {
+        return {(visible != nullptr) == (what == "visible"),
+                visible ? "it is visible" : "it is not on screen"};
+    }
+    const ember::Node* node = visible ? visible : NodeSearch::find(path, NodeSearch::Want::Any);
+    if (!node) return {false, "no such node"};
+    if (what == "opacity") {
+        const int opacity = node->getDisplayedOpacity();
+        return {opacity == command.integer(2), "opacity " + std::to_string(opacity)};
+    }
+    const float value = what == "x" ? node->getPositionX() : node->getPositionY();
+    return {value >= command.number(2) && value <= command.number(3),
+            what + " " + NodeDescription::number(value)};
 }
 
 }  // namespace
@@ -275,35 +290,26 @@ Reply Player::wait(const Command& command) {
 }
 
 Reply Player::waitFor(const Command& command) {
-    const std::string& path = command.arg(0);
     const std::string& what = command.arg(1);
     const std::size_t fixed = what == "opacity" ? 3 : what == "x" || what == "y" ? 4 : 2;
     if (what == "opacity" && (command.integer(2) < 0 || command.integer(2) > 255)) {
         return Reply::failure("opacity N must be 0 to 255, got " + command.arg(2));
     }
-    const double timeout = command.args.size() > fixed ? command.number(fixed) : kDefaultTimeout;
-    const auto holds = [&]() {
-        if (what == "visible") return NodeSearch::find(path, NodeSearch::Want::Visible) != nullptr;
-        if (what == "hidden") return NodeSearch::find(path, NodeSearch::Want::Visible) == nullptr;
-        const ember::Node* node = watched(path);
-        if (!node) return false;
-        if (what == "opacity") return node->getDisplayedOpacity() == command.integer(2);
-        const float value = what == "x" ? node->getPositionX() : node->getPositionY();
-        return value >= command.number(2) && value <= command.number(3);
-    };
-    const int limit = framesFor(timeout);
+    const int limit = framesFor(command.args.size() > fixed ? command.number(fixed) : kDefaultTimeout);
+    const std::string wanted = inQuotes(command.arg(0)) + " " + what;
     for (int frame = 0;; ++frame) {
-        if (holds()) {
-            Reply reply =
-                Reply::success(inQuotes(path) + " " + what + " after " + std::to_string(frame) + " frames");
+        const Watch watch = watchFor(command);
+        if (watch.holds) {
+            Reply reply = Reply::success(wanted + " after " + std::to_string(frame) + " frames");
             reply.data["frames"] = frame;
             return reply;
         }
-        if (frame >= limit) break;
+        if (frame >= limit) {
+            return Reply::failure("timed out after " + std::to_string(limit) + " frames waiting for " +
+                                  wanted + " (" + watch.now + ")");
+        }
         host_.stepFrames(1);
     }
-    return Reply::failure("timed out after " + std::to_string(limit) + " frames waiting for " +
-                          inQuotes(path) + " " + what);
 }
 
 // --- the application ----------------------------------------------------------------------

@@ -6,13 +6,13 @@
 
 namespace ember {
 
-// The audio facade. Nothing is decoded or played: every command updates a small state and is
-// recorded with the frame and time of the stage clock, so tests can read what was heard and when.
-// Volumes are clamped to [0, 1]. Tracks have no length, so a non-looping track plays until it is
-// stopped or a test calls endMusic(). A paused track does not count as playing.
+/// The audio facade. Nothing is decoded or played: every command updates a small state and is
+/// recorded with the frame and time of the stage clock, so tests can read what was heard and when.
+/// Volumes are clamped to [0, 1]. Tracks have no length, so a non-looping track plays until it is
+/// stopped or a test calls endMusic(). A paused track does not count as playing.
 class Audio {
 public:
-    // The state after a command.
+    /// The state after a command.
     struct State {
         std::string music;  // the current track as given, "" when none
         bool playing = false;
@@ -22,7 +22,7 @@ public:
         float effectsVolume = 1.0f;
     };
 
-    // One recorded command. Queries are not recorded.
+    /// One recorded command. Queries are not recorded.
     struct Call {
         std::string command;  // the member function's name, e.g. "playBackgroundMusic"
         std::string file;     // as given; "" for commands without a file
@@ -41,7 +41,7 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     void preloadBackgroundMusic(const std::string& file);
-    // Starts the track from the beginning, replacing any current one.
+    /// Starts the track from the beginning, replacing any current one.
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
@@ -53,19 +53,19 @@ public:
     void preloadEffect(const std::string& file);
     float getEffectsVolume() const { return state_.effectsVolume; }
     void setEffectsVolume(float volume);
-    // Returns the new effect's id (1, 2, ...); effects are instantaneous in the record.
+    /// Returns the new effect's id (1, 2, ...); effects are instantaneous in the record.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                         float gain = 1.0f);
 
-    // Test hooks.
+    /// Test hooks.
     const State& getState() const { return state_; }
     const std::vector<Call>& getCalls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
-    // The current track reaches its end, as if stopped (recorded as "endMusic").
+    /// The current track reaches its end, as if stopped (recorded as "endMusic").
     void endMusic();
-    // When on, a file that the search paths cannot find is logged once per name.
+    /// When on, a file that the search paths cannot find is logged once per name.
     void setReportMissingFiles(bool on) { reportMissing_ = on; }
-    // Initial state, no records, no reported names, reporting off.
+    /// Initial state, no records, no reported names, reporting off.
     void reset();
 
 private:

@@ -6,9 +6,9 @@
 
 namespace ember {
 
-// Finds resource files through an ordered list of search folders and owns the writable folder.
-// The resource root is always the first search folder; folders are kept as absolute paths ending
-// in '/'. Lookups never throw and never log: a name that is not found gives the empty text.
+/// Finds resource files through an ordered list of search folders and owns the writable folder.
+/// The resource root is always the first search folder; folders are kept as absolute paths ending
+/// in '/'. Lookups never throw and never log: a name that is not found gives the empty text.
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -16,29 +16,29 @@ public:
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
 
-    // The folder that relative search folders live under (default: the working folder at first use).
-    // Folders added earlier stay in the list and are resolved again under the new root.
+    /// The folder that relative search folders live under (default: the working folder at first use).
+    /// Folders added earlier stay in the list and are resolved again under the new root.
     void setResourceRoot(const std::string& path);
     const std::string& getResourceRoot() const { return root_; }
 
-    // Appends a folder at the end of the list; a relative one resolves under the root.
-    // A folder that does not exist is kept and skipped at lookup.
+    /// Appends a folder at the end of the list; a relative one resolves under the root.
+    /// A folder that does not exist is kept and skipped at lookup.
     void addSearchPath(const std::string& path);
-    // The root followed by the added folders, in lookup order.
+    /// The root followed by the added folders, in lookup order.
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
-    // Drops the added folders; the root stays.
+    /// Drops the added folders; the root stays.
     void resetSearchPaths();
 
-    // An existing absolute path resolves to itself; any other name resolves in the first search
-    // folder that holds it as a regular file. "" when it is found nowhere.
+    /// An existing absolute path resolves to itself; any other name resolves in the first search
+    /// folder that holds it as a regular file. "" when it is found nowhere.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
-    // The whole file, resolved as above; empty when it is missing or unreadable.
+    /// The whole file, resolved as above; empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
 
-    // The folder for saved data, ending in '/', created when missing. Default:
-    // $XDG_DATA_HOME/ember/ (or ~/.local/share/ember/); setWritablePath("") restores it.
+    /// The folder for saved data, ending in '/', created when missing. Default:
+    /// $XDG_DATA_HOME/ember/ (or ~/.local/share/ember/); setWritablePath("") restores it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -48,6 +48,7 @@ private:
 
     std::string root_;
     std::string writable_;
+    mutable std::string unwritable_;        // the last folder that could not be created, reported once
     std::vector<std::string> added_;        // as given, so a new root re-resolves them
     std::vector<std::string> searchPaths_;  // resolved, root first
 };

@@ -114,7 +114,7 @@ public:
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     /// Converts a world point into this node's space.
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
-    /// Product of the x scales of this node and all its ancestors.
+    /// Product of the x scales of this node and all its ancestors (negative when mirrored).
     float getNodeToWorldScaleX() const;
 
     // --- look -------------------------------------------------------------------------------

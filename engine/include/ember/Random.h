@@ -7,8 +7,8 @@
 
 namespace ember {
 
-// The one source of "fresh random numbers". A fixed-seed Mersenne Twister, so every run draws
-// the same sequence unless a test seeds it; scripted draws, when queued, come out first.
+/// The one source of "fresh random numbers". A fixed-seed Mersenne Twister, so every run draws
+/// the same sequence unless a test seeds it; scripted draws, when queued, come out first.
 class Random {
 public:
     static constexpr std::uint32_t DEFAULT_SEED = 5489u;
@@ -18,15 +18,15 @@ public:
     Random(const Random&) = delete;
     Random& operator=(const Random&) = delete;
 
-    // A non-negative int: the next scripted draw if any, else the generator's next value.
+    /// A non-negative int: the next scripted draw if any, else the generator's next value.
     int next();
-    // Restarts the generator; queued draws stay queued.
+    /// Restarts the generator; queued draws stay queued.
     void seed(std::uint32_t value);
-    // Appends scripted draws; negative ones are logged and dropped.
+    /// Appends scripted draws; negative ones are logged and dropped.
     void queue(const std::vector<int>& draws);
-    // Scripted draws not taken yet.
+    /// Scripted draws not taken yet.
     std::size_t getQueuedCount() const { return queued_.size(); }
-    // The default seed and an empty queue, for tests.
+    /// The default seed and an empty queue, for tests.
     void reset();
 
 private:

@@ -71,7 +71,8 @@ public:
         auto old = std::move(entries_);
         entries_.clear();
         index_.clear();
-        for (auto& e : old) e.second->release();
+        for (auto& e : old)
+            e.second->release();
     }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -81,7 +82,8 @@ public:
 private:
     void rebuildIndex() {
         index_.clear();
-        for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            index_.emplace(entries_[i].first, i);
     }
 
     std::vector<std::pair<std::string, T*>> entries_;

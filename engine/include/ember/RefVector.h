@@ -52,7 +52,8 @@ public:
     void clear() {
         std::vector<T*> old;
         old.swap(items_);
-        for (T* item : old) item->release();
+        for (T* item : old)
+            item->release();
     }
 
     T* at(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
@@ -60,7 +61,9 @@ public:
     T* back() const { return items_.empty() ? nullptr : items_.back(); }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    bool contains(const T* item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+    bool contains(const T* item) const {
+        return std::find(items_.begin(), items_.end(), item) != items_.end();
+    }
     /// Index of the object, or -1.
     long indexOf(const T* item) const {
         auto it = std::find(items_.begin(), items_.end(), item);
@@ -71,7 +74,8 @@ public:
 
 private:
     void retainAll() {
-        for (T* item : items_) item->retain();
+        for (T* item : items_)
+            item->retain();
     }
 
     std::vector<T*> items_;

@@ -6,10 +6,10 @@
 
 namespace ember {
 
-// The persistent key-value store. Values live in memory and in "settings.json" in the writable
-// folder; every set rewrites that file through a temporary file and a rename, so a crash leaves
-// either the old or the new store, never half of one. The file is read at first use and again
-// when the writable folder has changed. A damaged file is logged once and read as empty.
+/// The persistent key-value store. Values live in memory and in "settings.json" in the writable
+/// folder; every set rewrites that file through a temporary file and a rename, so a crash leaves
+/// either the old or the new store, never half of one. The file is read at first use and again
+/// when the writable folder has changed. A damaged file is logged once and read as empty.
 class Settings {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
@@ -19,17 +19,17 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // A missing key reads as false or 0; an int key read as bool is true when not 0.
+    /// A missing key reads as false or 0; an int key read as bool is true when not 0.
     bool getBoolForKey(const std::string& key);
     int getIntegerForKey(const std::string& key);
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
 
-    // Forgets the memory and reads the file again, as a new process would.
+    /// Forgets the memory and reads the file again, as a new process would.
     void reload();
-    // Drops every key and the file.
+    /// Drops every key and the file.
     void clear();
-    // Where the store is kept now.
+    /// Where the store is kept now.
     std::string getFilePath() const;
 
 private:

@@ -1,0 +1,3 @@
+#include "App/ActivityBridge.h"
+
+ActivityBridge::~ActivityBridge() = default;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ember/Node.h"
+
+/// The player's settings in the engine's key-value store: the first-run defaults and the music
+/// and effects volumes in percent. The only user of the store.
+class DataManager : public ember::Node {
+public:
+    /// Store keys.
+    static constexpr const char* INITIAL_SETTING = "initialSetting";  // bool: defaults written
+    static constexpr const char* BGM = "bgm";                         // int: music percent
+    static constexpr const char* SE = "se";                           // int: effects percent
+    static constexpr const char* BACKGROUND_AT = "backgroundAt";      // int: seconds since 1970
+    static constexpr const char* RECOVERY_AT = "recoveryAt";          // int
+    static constexpr const char* LINE = "line";                       // bool
+    static constexpr const char* CURRENT_STAGE = "currentStage";      // named only
+
+    /// The single manager, created on first use and never released.
+    static DataManager* getInstance();
+    /// A new manager; creating one writes the first-run defaults when they are missing.
+    static DataManager* create();
+    bool init() override;
+
+    /// On a store without the flag: the flag, then "se" 100, then "bgm" 100.
+    void initialSetting();
+    bool isInitialSetting() const;
+
+    /// Volumes in percent; a missing key reads as 0.
+    int getBgmVolume() const;
+    int getSeVolume() const;
+    void saveBgmVolume(int percent);
+    void saveSeVolume(int percent);
+
+    /// The current time in whole seconds since 1970, and the stored one.
+    void saveBackgroundAt();
+    int getBackgroundAt() const;
+    void saveRecoveryAt(int value);
+    int getRecoveryTime() const;
+    void saveLineAt();
+    bool isShowLineAt() const;
+
+private:
+    DataManager() = default;
+};

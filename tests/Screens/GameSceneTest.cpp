@@ -1,0 +1,344 @@
+#include "Screens/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "App/StandInActivity.h"
+#include "Data/Condition.h"
+#include "GameFixture.h"
+#include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Objects/HomeLayer.h"
+#include "Screens/TutorialLayer.h"
+#include "ember/Audio.h"
+#include "ember/Button.h"
+#include "ember/Create.h"
+#include "ember/FileUtils.h"
+#include "ember/Stage.h"
+
+namespace {
+
+using sumiro::test::GameFixture;
+using sumiro::test::LogLines;
+
+constexpr char kMemoOpens[] = "MemoManager: the memo pad would open now";
+constexpr int kFadeFrames = 121;  // the 2-second fade, after which touches are dispatched
+const ember::Vec2 kBack(320, 836);
+
+// A close-up over (0, 0, 640, 736) with one full view, as every close-up has. It counts its
+// redraws, records the points the game scene hands it, and holds a tap target in its middle.
+class ProbeCloseUp : public ObjectLayer {
+public:
+    static ProbeCloseUp* openOn(ember::Node* opener) {
+        auto* layer =
+            ember::createWithInit<ProbeCloseUp>(&ObjectLayer::initWithRect, ember::Rect(0, 0, 640, 736));
+        auto* front = ember::Widget::create();
+        front->setAnchorPoint(ember::Vec2::ZERO);
+        front->setContentSize(ember::Size(640, 736));
+        layer->addChild(front);
+        layer->views.pushBack(front);
+        layer->target = ember::Widget::create();
+        layer->target->setContentSize(ember::Size(200, 200));
+        layer->target->setPosition(ember::Vec2(320, 368));
+        layer->target->setTouchEnabled(true);
+        layer->target->addTouchEventListener([layer](ember::Ref*, ember::Widget::TouchEventType type) {
+            if (type == ember::Widget::TouchEventType::ENDED) ++layer->taps;
+        });
+        front->addChild(layer->target);
+        opener->addChild(layer);
+        return layer;
+    }
+
+    void loadLayer() override { ++loads; }
+    void touch(ember::Vec2 p) override { points.push_back("touch " + text(p)); }
+    void touchMoved(ember::Vec2 p) override { points.push_back("moved " + text(p)); }
+    void touchEnded(ember::Vec2 p) override { points.push_back("ended " + text(p)); }
+
+    int loads = 0;
+    int taps = 0;
+    std::vector<std::string> points;
+    ember::Widget* target = nullptr;
+
+private:
+    static std::string text(ember::Vec2 p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+};
+
+// The launched game on the title, with fresh tables, records and stand-in activity.
+class GameSceneTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        dropTables();
+        StandInActivity::getInstance().reset();
+        ember::Audio::getInstance()->reset();
+        launch();
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        dropTables();
+    }
+    static void dropTables() {
+        ProgressManager::destroyInstance();
+        CsvManager::destroyInstance();
+    }
+
+    // Starts the fade into a new game scene; the game is a later one when the tutorial was seen.
+    GameScene* startGame(bool tutorialSeen) {
+        if (tutorialSeen) {
+            ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+        }
+        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
+        return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
+    }
+    // A later game, past its fade, so touches arrive.
+    GameScene* enterLaterGame() {
+        GameScene* game = startGame(true);
+        frames(kFadeFrames);
+        return game;
+    }
+
+    static ember::Button* footerButton(GameScene* game, const char* name) {
+        return game->getChildren().front()->getChildByName("footer")->getChildByName<ember::Button>(name);
+    }
+    // Which footer buttons show, as "left right back" with "-" for a hidden one.
+    static std::string footer(GameScene* game) {
+        std::string shown;
+        for (const char* name : {"left", "right", "back"}) {
+            shown += shown.empty() ? "" : " ";
+            shown += footerButton(game, name)->isVisible() ? name : "-";
+        }
+        return shown;
+    }
+    static bool hasTutorial(GameScene* game) {
+        for (ember::Node* child : game->getChildren()) {
+            if (dynamic_cast<TutorialLayer*>(child)) return true;
+        }
+        return false;
+    }
+    void swipe(ember::Vec2 from, ember::Vec2 to) {
+        auto* stage = ember::Stage::getInstance();
+        stage->touchBegan(from);
+        stage->touchMoved(to);
+        stage->touchEnded(to);
+    }
+    static int effectsPlayed(const std::string& file) {
+        int count = 0;
+        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+            count += call.command == "playEffect" && call.file == file;
+        }
+        return count;
+    }
+};
+
+TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
+    const auto calledActivity = [](const char* method) {
+        for (const auto& call : StandInActivity::getInstance().getCalls()) {
+            if (call.method == method) return true;
+        }
+        return false;
+    };
+    const auto musicStarted = [] {
+        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+            if (call.command == "playBackgroundMusic" && call.file == "bgm_game.mp3" && call.loop)
+                return true;
+        }
+        return false;
+    };
+    GameScene* game = startGame(false);
+    ASSERT_NE(game, nullptr);
+    struct Probe {
+        const char* what;
+        std::function<bool()> holds;
+        int expectedFrame;
+        int seenFrame = -1;
+    };
+    std::vector<Probe> probes = {
+        {"tutorial", [game] { return hasTutorial(game); }, 60},
+        {"footer banner", [&] { return calledActivity("showFooterBanner"); }, 90},
+        {"header banner", [&] { return calledActivity("showHeaderBanner"); }, 90},
+        {"music", musicStarted, 120},
+    };
+    for (int frame = 1; frame <= 130; ++frame) {
+        frames(1);
+        for (Probe& probe : probes) {
+            if (probe.seenFrame < 0 && probe.holds()) probe.seenFrame = frame;
+        }
+    }
+    for (const Probe& probe : probes)
+        EXPECT_EQ(probe.seenFrame, probe.expectedFrame) << probe.what;
+    EXPECT_TRUE(
+        ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
+}
+
+TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {
+    struct Case {
+        bool tutorialSeen;
+        bool leftOverFlag;  // what the previous game left in the memo manager
+        bool memoOpens;
+    };
+    const Case cases[] = {{true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorialSeen ? "later game" : "first game after a retry");
+        if (!c.tutorialSeen) ProgressManager::getInstance()->resetAllData();
+        MemoManager::getInstance()->enableFlg = c.leftOverFlag;
+        GameScene* game = startGame(c.tutorialSeen);
+        frames(kFadeFrames);
+        EXPECT_EQ(hasTutorial(game), !c.tutorialSeen);
+        const LogLines logs;
+        swipe({620, 500}, {570, 500});
+        EXPECT_EQ(logs.contains(kMemoOpens), c.memoOpens);
+    }
+}
+
+TEST_F(GameSceneTest, OnlyAMoveLeftByMoreThanFortyFromBeyondSixHundredAsksForTheMemo) {
+    enterLaterGame();
+    struct Case {
+        ember::Vec2 from, to;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{620, 500}, {570, 500}, true},  {{630, 300}, {589, 300}, true},  {{600, 500}, {500, 500}, false},
+        {{630, 500}, {590, 500}, false}, {{580, 500}, {400, 500}, false}, {{610, 500}, {640, 500}, false},
+    };
+    for (const Case& c : cases) {
+        const LogLines logs;
+        swipe(c.from, c.to);
+        EXPECT_EQ(logs.contains(kMemoOpens), c.asks) << c.from.x << " -> " << c.to.x;
+    }
+}
+
+TEST_F(GameSceneTest, AnEndedOrCancelledTouchForgetsTheSwipeStart) {
+    GameScene* game = enterLaterGame();
+    const LogLines logs;
+    game->touch({630, 500});
+    game->touchEnded({630, 500});
+    game->touchMoved({500, 500});
+    game->touch({630, 500});
+    game->touchCancelled({630, 500});
+    game->touchMoved({500, 500});
+    EXPECT_FALSE(logs.contains(kMemoOpens));
+}
+
+TEST_F(GameSceneTest, TouchesReachOnlyTheTopLayerEvenUnderItsSwallowingBase) {
+    GameScene* game = enterLaterGame();
+    auto* below = ProbeCloseUp::openOn(game->getObjectLayers().front());
+    auto* top = ProbeCloseUp::openOn(below);
+    frames(1);
+    swipe({100, 200}, {120, 210});
+    EXPECT_EQ(top->points, (std::vector<std::string>{"touch 100,200", "moved 120,210", "ended 120,210"}));
+    EXPECT_TRUE(below->points.empty());
+}
+
+TEST_F(GameSceneTest, BackOnACloseUpOverACloseUpRedrawsTheOneBeneathAtOnce) {
+    GameScene* game = enterLaterGame();
+    EXPECT_EQ(footer(game), "left right -");
+    auto* first = ProbeCloseUp::openOn(game->getObjectLayers().front());
+    EXPECT_EQ(footer(game), "- - back");
+    auto* second = ProbeCloseUp::openOn(first);
+    ASSERT_EQ(game->getObjectLayers().size(), 3u);
+    frames(1);  // the opening ends
+    const int loadsBefore = first->loads;
+    const ember::WeakRef<ProbeCloseUp> closing(second);
+
+    tapAt(kBack);
+    EXPECT_EQ(first->loads, loadsBefore + 1);  // before the fade has ended
+    EXPECT_EQ(game->getObjectLayers().size(), 3u);
+    EXPECT_EQ(effectsPlayed("switching.mp3"), 1);
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+    EXPECT_EQ(game->getObjectLayers().back(), first);
+    EXPECT_EQ(closing.get(), nullptr);
+    EXPECT_EQ(footer(game), "- - back");
+
+    tapAt(kBack);
+    frames(2);
+    ASSERT_EQ(game->getObjectLayers().size(), 1u);
+    EXPECT_NE(dynamic_cast<HomeLayer*>(game->getObjectLayers().front()), nullptr);
+    EXPECT_EQ(footer(game), "left right -");
+
+    game->removeObjectLayer();  // only the room: nothing
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
+}
+
+TEST_F(GameSceneTest, FooterTapsWhileATouchIsRaisedAreLost) {
+    GameScene* game = enterLaterGame();
+    auto* room = dynamic_cast<HomeLayer*>(game->getObjectLayers().front());
+    ProbeCloseUp::openOn(room);
+    tapAt(kBack);  // during the opening
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+
+    GameManager::isTouch = true;
+    tapAt(kBack);
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+    GameManager::isTouch = false;
+    tapAt(kBack);
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
+
+    GameManager::isTouch = true;
+    tapAt({570, 836});  // right
+    frames(13);
+    EXPECT_EQ(room->getCurrentIndex(), 0);
+    GameManager::isTouch = false;
+    tapAt({570, 836});
+    EXPECT_EQ(room->getCurrentIndex(), 1);
+}
+
+TEST_F(GameSceneTest, WhileALockHoldsACorrectEntryBackIsDeadButTheLockStillTakesTaps) {
+    GameScene* game = enterLaterGame();
+    auto* lock = ProbeCloseUp::openOn(game->getObjectLayers().front());
+    frames(1);
+    GameManager::getInstance()->setGameSceneTouchEnabled(false);
+    tapAt(kBack);
+    tapAt({320, 368});  // the tap that would spoil the entry
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 2u);
+    EXPECT_EQ(lock->taps, 1);
+
+    GameManager::getInstance()->setGameSceneTouchEnabled(true);
+    tapAt(kBack);
+    frames(2);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
+}
+
+TEST_F(GameSceneTest, PoppingSeveralLayersAtOnceKeepsTheRoom) {
+    GameScene* game = enterLaterGame();
+    auto* first = ProbeCloseUp::openOn(game->getObjectLayers().front());
+    ProbeCloseUp::openOn(first);
+    frames(1);
+    const int loadsBefore = first->loads;
+    game->removeObjectLayer(5);
+    EXPECT_EQ(first->loads, loadsBefore + 1);
+    frames(2);
+    ASSERT_EQ(game->getObjectLayers().size(), 1u);
+    EXPECT_EQ(footer(game), "left right -");
+}
+
+TEST_F(GameSceneTest, WithoutItsSceneFilesTheSceneIsEmptyButSafe) {
+    ember::FileUtils::getInstance()->resetSearchPaths();
+    ember::FileUtils::getInstance()->setResourceRoot(writable().string());
+    const LogLines logs;
+    GameScene* game = GameScene::create();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(logs.contains("GameScene.csb could not be loaded"));
+    ASSERT_EQ(game->getObjectLayers().size(), 1u);
+    game->setBtnVisble(nullptr);
+    game->setTouchBlockEnabled(false);
+    game->removeObjectLayer();
+    game->touch({630, 10});
+    game->touchMoved({10, 10});
+    game->touchEnded({10, 10});
+}
+
+}  // namespace

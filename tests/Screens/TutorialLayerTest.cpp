@@ -1,0 +1,90 @@
+#include "Screens/TutorialLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Data/Condition.h"
+#include "GameFixture.h"
+#include "Manager/CsvManager.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "ember/Scene.h"
+#include "ember/Stage.h"
+#include "ember/Widget.h"
+
+namespace {
+
+using sumiro::test::GameFixture;
+
+constexpr int kPageInFrames = 120;    // the first page waits 1 s, then fades in over 1 s
+constexpr int kPageStepFrames = 150;  // 1 s out, then the next waits 0.5 s and fades in over 1 s
+const ember::Vec2 kAnywhere(320, 568);
+
+// A tutorial on the running title scene, fresh tables, and a widget beneath it counting taps.
+class TutorialLayerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        dropTables();
+        launch();
+        MemoManager::getInstance()->enableFlg = false;
+        auto* beneath = ember::Widget::create();
+        beneath->setContentSize(ember::Size(640, 1136));
+        beneath->setAnchorPoint(ember::Vec2::ZERO);
+        beneath->setTouchEnabled(true);
+        beneath->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
+            if (type == ember::Widget::TouchEventType::ENDED) ++tapsBeneath;
+        });
+        scene()->addChild(beneath);
+        tutorial = TutorialLayer::create();
+        scene()->addChild(tutorial);
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        dropTables();
+    }
+    static void dropTables() {
+        ProgressManager::destroyInstance();
+        CsvManager::destroyInstance();
+    }
+    static ember::Scene* scene() { return ember::Stage::getInstance()->getRunningScene(); }
+    bool tutorialShown() const {
+        const auto& children = scene()->getChildren();
+        return std::find(children.begin(), children.end(), tutorial) != children.end();
+    }
+
+    TutorialLayer* tutorial = nullptr;
+    int tapsBeneath = 0;
+};
+
+TEST_F(TutorialLayerTest, OpeningMarksTheTutorialSeenAndDarkensTheGame) {
+    EXPECT_TRUE(
+        ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
+    frames(60);
+    EXPECT_EQ(tutorial->getOpacity(), 204);
+}
+
+TEST_F(TutorialLayerTest, FiveShownPagesTakeFiveTapsAndThenAllowTheMemo) {
+    tapAt(kAnywhere);  // the first page is still fading in
+    frames(kPageInFrames);
+    for (int page = 1; page <= 5; ++page) {
+        tapAt(kAnywhere);
+        tapAt(kAnywhere);  // the page is fading out
+        frames(kPageStepFrames);
+    }
+    EXPECT_EQ(tapsBeneath, 0);
+    EXPECT_FALSE(tutorialShown());
+    EXPECT_TRUE(MemoManager::getInstance()->enableFlg);
+}
+
+TEST_F(TutorialLayerTest, ATapWhileAPageFadesInIsIgnored) {
+    frames(kPageInFrames);
+    tapAt(kAnywhere);
+    frames(kPageStepFrames - 30);  // the second page is half faded in
+    for (int tap = 0; tap < 4; ++tap)
+        tapAt(kAnywhere);
+    frames(30 + 4 * kPageStepFrames);
+    EXPECT_TRUE(tutorialShown());
+    EXPECT_FALSE(MemoManager::getInstance()->enableFlg);
+}
+
+}  // namespace

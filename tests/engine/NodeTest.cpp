@@ -1,0 +1,237 @@
+#include "EngineFixture.h"
+#include "ember/ColorLayer.h"
+#include "ember/Layer.h"
+#include "ember/Widget.h"
+
+using namespace ember;
+
+namespace {
+
+using NodeTest = EngineFixture;
+
+std::string namesOf(const Node* parent) {
+    std::string out;
+    for (const Node* child : parent->getChildren())
+        out += child->getName();
+    return out;
+}
+
+Node* named(const std::string& name, int tag = -1) {
+    Node* n = Node::create();
+    n->setName(name);
+    n->setTag(tag);
+    return n;
+}
+
+TEST_F(NodeTest, ChildrenSortByLocalDepthThenAdditionAndResortOnChange) {
+    Node* root = Node::create();
+    root->addChild(named("a"), 0);
+    root->addChild(named("b"), -1);
+    root->addChild(named("c"), 0);
+    root->addChild(named("d"), 5);
+    root->addChild(named("e"), 0);
+    EXPECT_EQ(namesOf(root), "baced");
+    root->getChildByName("a")->setLocalZOrder(100);
+    EXPECT_EQ(namesOf(root), "bceda");
+    root->getChildByName("a")->setLocalZOrder(0);  // back among equals by order of addition
+    EXPECT_EQ(namesOf(root), "baced");
+}
+
+TEST_F(NodeTest, LookupsAreDirectChildFirstMatchExceptTheBreadthFirstSearch) {
+    Node* root = Node::create();
+    Node* front = named("front");
+    Node* deepLeft = named("left", 7);
+    front->addChild(deepLeft);
+    root->addChild(front);
+    Node* left = named("left", 7);
+    root->addChild(left);
+    root->addChild(named("left", 7));
+    EXPECT_EQ(root->getChildByName("left"), left);
+    EXPECT_EQ(root->getChildByTag(7), left);
+    EXPECT_EQ(front->getChildByName("missing"), nullptr);
+    EXPECT_EQ(root->getChildByTag(-5), nullptr);
+    EXPECT_EQ(root->findDescendantByName("left"), left);  // breadth-first: the shallow one wins
+    EXPECT_EQ(root->findDescendantByName("nothing"), nullptr);
+    EXPECT_EQ(Node::create()->getTag(), -1);
+}
+
+TEST_F(NodeTest, RemoveChildByTagTakesOneAtATime) {
+    Node* root = Node::create();
+    for (int i = 0; i < 3; ++i)
+        root->addChild(named("x", 9));
+    root->addChild(named("y", 1));
+    int loops = 0;
+    while (root->getChildByTag(9)) {
+        root->removeChildByTag(9);
+        ++loops;
+    }
+    EXPECT_EQ(loops, 3);
+    EXPECT_EQ(namesOf(root), "y");
+    root->removeChildByTag(42);  // missing: nothing happens
+}
+
+TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithAnAssertion) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* child = Node::create();
+    a->addChild(child);
+    b->addChild(child);
+    EXPECT_EQ(child->getParent(), a);
+    EXPECT_TRUE(b->getChildren().empty());
+    EXPECT_TRUE(logged("Assert failed: addChild: the child already has a parent"));
+    a->addChild(a);
+    EXPECT_TRUE(logged("below itself"));
+}
+
+TEST_F(NodeTest, RemovalReleasesAtOnceSoTheDestructorRunsInsideTheCall) {
+    bool gone = false;
+    Node* p = Probe::make(&gone);
+    scene->addChild(p);
+    stage()->stepFrame();  // the pool lets go of its reference
+    ASSERT_FALSE(gone);
+    p->removeFromParent();
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(NodeTest, DestroyingAParentReleasesItsChildren) {
+    bool childGone = false;
+    Node* parent = Node::create();
+    parent->addChild(Probe::make(&childGone));
+    scene->addChild(parent);
+    stage()->stepFrame();
+    scene->removeChild(parent);
+    EXPECT_TRUE(childGone);
+}
+
+TEST_F(NodeTest, RunningStateFollowsTheRunningScene) {
+    Node* loose = Node::create();
+    Node* child = Node::create();
+    loose->addChild(child);
+    EXPECT_FALSE(child->isRunning());
+    scene->addChild(loose);
+    EXPECT_TRUE(child->isRunning());
+    RefPtr<Node> hold(loose);
+    loose->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(child->isRunning());
+}
+
+struct BoxCase {
+    const char* name;
+    Vec2 position;
+    Vec2 anchor;
+    Size size;
+    float scaleX, scaleY, rotation;
+    Rect expected;
+};
+
+class BoundingBox : public NodeTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoundingBox, IsTheParentSpaceBoxOfTheTransformedContent) {
+    const BoxCase& c = GetParam();
+    Node* n = Node::create();
+    n->setPosition(c.position);
+    n->setAnchorPoint(c.anchor);
+    n->setContentSize(c.size);
+    n->setScale(c.scaleX, c.scaleY);
+    n->setRotation(c.rotation);
+    Rect box = n->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), c.expected.getMinX(), 1e-3) << c.name;
+    EXPECT_NEAR(box.getMinY(), c.expected.getMinY(), 1e-3) << c.name;
+    EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3) << c.name;
+    EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoundingBox,
+    ::testing::Values(BoxCase{"plain", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, {10, 20, 100, 50}},
+                      BoxCase{"centred", {320, 568}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {270, 543, 100, 50}},
+                      BoxCase{"scaled", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, {-100, -50, 200, 100}},
+                      BoxCase{"mirrored", {0, 0}, {0, 0}, {100, 50}, -1, 1, 0, {-100, 0, 100, 50}},
+                      BoxCase{"quarter turn", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}}));
+
+TEST_F(NodeTest, LayersAndScenesIgnoreTheirAnchor) {
+    Layer* blocker = Layer::create();
+    blocker->setContentSize(Size(2000, 2000));
+    blocker->setAnchorPoint(Vec2(0.5f, 0.5f));
+    blocker->setPositionX(-500);
+    EXPECT_EQ(blocker->getBoundingBox(), Rect(-500, 0, 2000, 2000));
+    EXPECT_EQ(blocker->getAnchorPoint(), Vec2(0.5f, 0.5f));  // read back as set
+    EXPECT_EQ(Layer::create()->getContentSize(), Size(640, 1136));
+}
+
+TEST_F(NodeTest, ScaleAndRotationAreStoredExactlyAsSet) {
+    Node* n = Node::create();
+    float gauge = 0.1f;
+    for (int i = 0; i < 5; ++i)
+        gauge += 0.1f;
+    n->setScaleX(gauge);
+    n->setScaleY(-0.3f);
+    n->setRotation(390.5f);
+    EXPECT_EQ(n->getScaleX(), gauge);
+    EXPECT_EQ(n->getScale(), gauge);
+    EXPECT_EQ(n->getScaleY(), -0.3f);
+    EXPECT_EQ(n->getRotation(), 390.5f);
+    n->setScale(2);
+    EXPECT_EQ(n->getScaleY(), 2.0f);
+}
+
+TEST_F(NodeTest, WorldConversionHandlesScaledMirroredAndRotatedAncestors) {
+    Node* outer = Node::create();
+    outer->setPosition(100, 200);
+    outer->setScaleX(-1);
+    Node* inner = Node::create();
+    inner->setPosition(10, 0);
+    inner->setRotation(90);
+    inner->setScale(2);
+    outer->addChild(inner);
+    // inner's (5, 0): scaled (10, 0), turned clockwise (0, -10), moved (10, -10), mirrored (-10, -10).
+    Vec2 world = inner->convertToWorldSpace(Vec2(5, 0));
+    EXPECT_NEAR(world.x, 90, 1e-4);
+    EXPECT_NEAR(world.y, 190, 1e-4);
+    Vec2 back = inner->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    EXPECT_FLOAT_EQ(inner->getNodeToWorldScaleX(), -2.0f);  // product of the x scales
+}
+
+TEST_F(NodeTest, OpacityCascadesForPlainNodesAndWidgetsButNotForLayers) {
+    Node* root = Node::create();
+    root->setOpacity(128);
+    Widget* widget = Widget::create();
+    root->addChild(widget);
+    Node* leaf = Node::create();
+    widget->addChild(leaf);
+    EXPECT_EQ(leaf->getOpacity(), 255);
+    EXPECT_EQ(widget->getDisplayedOpacity(), 128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 128);
+
+    ColorLayer* popup = ColorLayer::create(Color4B(0, 0, 0, 0));
+    Node* frame = Node::create();
+    popup->addChild(frame);
+    EXPECT_EQ(popup->getOpacity(), 0);
+    EXPECT_EQ(frame->getDisplayedOpacity(), 255);
+    root->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(widget->getDisplayedOpacity(), 255);
+}
+
+TEST_F(NodeTest, ColorLayerOpacityIsItsAlphaAndSizeDefaultsToTheDesignSize) {
+    ColorLayer* layer = ColorLayer::create(Color4B(100, 0, 0, 0));
+    EXPECT_EQ(layer->getContentSize(), Size(640, 1136));
+    EXPECT_TRUE(layer->isVisible());
+    layer->setOpacity(51);
+    EXPECT_EQ(layer->getColor4B(), Color4B(100, 0, 0, 51));
+    EXPECT_EQ(ColorLayer::create(Color4B::RED, 2000, 2000)->getContentSize(), Size(2000, 2000));
+}
+
+TEST_F(NodeTest, DrawOrderPutsNegativeDepthBeforeTheParent) {
+    Node* root = Node::create();
+    root->setName("r");
+    root->addChild(named("p"), 1);
+    root->addChild(named("n"), -1);
+    root->getChildByName("p")->addChild(named("q"), -3);
+    std::string order;
+    root->visitInDrawOrder([&](Node* n) { order += n->getName(); });
+    EXPECT_EQ(order, "nrqp");
+}
+
+}  // namespace
