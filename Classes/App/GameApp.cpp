@@ -25,7 +25,8 @@ void GameApp::initGLContextAttrs() {
 bool GameApp::applicationDidFinishLaunching() {
     auto* stage = ember::Stage::getInstance();
     if (!stage->getView()) {
-        stage->setView(ember::View::create("DezoreDaro", ember::Rect(0, 0, kDesignWidth, kDesignHeight), 1.0f));
+        stage->setView(
+            ember::View::create("DezoreDaro", ember::Rect(0, 0, kDesignWidth, kDesignHeight), 1.0f));
     }
     stage->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, ember::ResolutionPolicy::SHOW_ALL);
     stage->setAnimationInterval(1.0f / 60);

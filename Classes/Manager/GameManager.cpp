@@ -55,8 +55,9 @@ void GameManager::beginIgnoringInteractionEvents(float seconds) {
     beginIgnoringInteractionEvents();
     auto* parent = SceneManager::getInstance()->currentScene;
     if (!parent) return;
-    parent->runAction(ember::Sequence::create(
-        {ember::DelayTime::create(seconds), ember::CallFunc::create([this] { endIgnoringInteractionEvents(); })}));
+    parent->runAction(
+        ember::Sequence::create({ember::DelayTime::create(seconds),
+                                 ember::CallFunc::create([this] { endIgnoringInteractionEvents(); })}));
 }
 
 void GameManager::endIgnoringInteractionEvents() {
@@ -69,9 +70,10 @@ void GameManager::createTouchBlockLayer(float seconds) {
     BaseLayer* layer = addBlocker(ember::Color4B(0, 0, 100, 0));
     if (!layer) return;
     ember::WeakRef<BaseLayer> blocker(layer);
-    layer->getParent()->runAction(ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create([blocker] {
-        if (BaseLayer* held = blocker.get()) held->removeFromParent();
-    })}));
+    layer->getParent()->runAction(
+        ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create([blocker] {
+                                     if (BaseLayer* held = blocker.get()) held->removeFromParent();
+                                 })}));
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {
@@ -81,9 +83,11 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
 }
 
 void GameManager::showParticle() {
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene)) game->showParticle();
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene))
+        game->showParticle();
 }
 
 void GameManager::hiddenParticle() {
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene)) game->hiddenParticle();
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene))
+        game->hiddenParticle();
 }

@@ -18,11 +18,16 @@ constexpr float kFadeSeconds = 2.0f;
 
 Vantor::Scene* createLayer(SceneManager::SceneType type) {
     switch (type) {
-        case SceneManager::TITLE: return TitleScene::create();
-        case SceneManager::GAME: return GameScene::create();
-        case SceneManager::CLEAR: return ClearScene::create();
-        case SceneManager::CREDIT: return CreditScene::create();
-        case SceneManager::SPLASH: return SplashScene::create();
+        case SceneManager::TITLE:
+            return TitleScene::create();
+        case SceneManager::GAME:
+            return GameScene::create();
+        case SceneManager::CLEAR:
+            return ClearScene::create();
+        case SceneManager::CREDIT:
+            return CreditScene::create();
+        case SceneManager::SPLASH:
+            return SplashScene::create();
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "Data/CsvConstants.h"
 #include "Data/Item.h"
 #include "Manager/CsvManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "ember/Create.h"
 #include "ember/ImageView.h"
@@ -25,23 +26,25 @@ BonusListLayer* BonusListLayer::create() {
 }
 
 bool BonusListLayer::init() {
+    // Fully transparent: only the counter picture shows.
     if (!BaseLayer::initWithColor(ember::Color4B(111, 0, 0, 0))) return false;
-    ember::Node* root = ember::SceneReader::load(Constants::BonusListLayer::NAME);
-    if (!root) return true;  // the reader has logged the file
-    ember::Node* panel = root->getChildByName(Constants::BonusListLayer::LAYER);
-    if (panel) {
-        panel->setPositionY(kCounterY);
-        setContentSize(panel->getContentSize());
-        if (auto* label = panel->getChildByName<ember::ImageView>(Constants::BonusListLayer::LABEL)) {
-            label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));
-        }
-    } else {
-        ember::log("BonusListLayer: %s has no \"%s\"", Constants::BonusListLayer::NAME,
-                   Constants::BonusListLayer::LAYER);
-    }
-    addChild(root);
+    // The size of the counter panel once found; until then nothing, so a broken file cannot swallow touches.
+    setContentSize(ember::Size());
     using Type = ProgressManager::ConditionType;
     setVisible(ProgressManager::getInstance()->getCondition(Type::GAME_CLEAR)->isComplate());
+    ember::Node* root = ember::SceneReader::load(Constants::BonusListLayer::NAME);
+    if (!root) return true;  // the reader has logged the file
+    addChild(root);
+    ember::Node* panel = root->getChildByName(Constants::BonusListLayer::LAYER);
+    label = panel ? panel->getChildByName<ember::ImageView>(Constants::BonusListLayer::LABEL) : nullptr;
+    if (!panel || !label) {
+        ember::log("BonusListLayer: %s has no \"%s\"", Constants::BonusListLayer::NAME,
+                   panel ? Constants::BonusListLayer::LABEL : Constants::BonusListLayer::LAYER);
+    }
+    if (!panel) return true;
+    panel->setPositionY(kCounterY);
+    setContentSize(panel->getContentSize());
+    showCount();
     return true;
 }
 
@@ -52,4 +55,14 @@ int BonusListLayer::getGingerCount() {
         if (Vantor::Common::stoi(id) >= kFirstBonusItem && Item::createWithId(id)->isGet()) ++count;
     }
     return count;
+}
+
+void BonusListLayer::addGinger(LocationType location) {
+    ItemManager::getInstance()->getItem(static_cast<ItemManager::ItemType>(location))->obtainItem();
+    CsvManager::getInstance()->saveAll();
+    showCount();
+}
+
+void BonusListLayer::showCount() {
+    if (label) label->loadTexture(Constants::BonusListLayer::NUMBER(getGingerCount()));
 }

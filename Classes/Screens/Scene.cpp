@@ -44,7 +44,8 @@ void Scene::setWidgetEvent(ember::Widget* widget, std::function<void(ember::Ref*
 }
 
 void Scene::runDelayed(float seconds, std::function<void()> fn) {
-    runAction(ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create(std::move(fn))}));
+    runAction(
+        ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create(std::move(fn))}));
 }
 
 void Scene::touch(ember::Vec2) {}

@@ -33,7 +33,6 @@ private:
     /// The name and the challenge mark fade in; the cover takes taps at the end.
     void fadeInLabels();
 
-    ember::Button* loadGame = nullptr;
     ember::Button* titleName = nullptr;
     ember::ImageView* fade = nullptr;
     ember::ImageView* challenge = nullptr;

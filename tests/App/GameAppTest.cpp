@@ -23,8 +23,8 @@ TEST_F(GameAppTest, LaunchSetsUpTheSurfaceAndRunsTheTitle) {
     launch();
     auto* stage = ember::Stage::getInstance();
     const ember::GLContextAttrs attrs = ember::Application::getGLContextAttrs();
-    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
-                                attrs.stencilBits}),
+    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                                attrs.depthBits, attrs.stencilBits}),
               (std::vector<int>{8, 8, 8, 8, 24, 8}));
     ASSERT_NE(stage->getView(), nullptr);
     EXPECT_EQ(stage->getView()->getName(), "DezoreDaro");
@@ -76,7 +76,8 @@ TEST_F(GameAppTest, AnExistingViewIsKept) {
     EXPECT_EQ(mine->getFrameSize().width, 1080);
     EXPECT_EQ(mine->getDesignResolutionSize().width, 640);
     EXPECT_EQ(stage->getAnimationInterval(), 0.016666668f);
-    EXPECT_EQ(ember::FileUtils::getInstance()->getSearchPaths().size(), 1 + std::size(Constants::SearchPath::LIST));
+    EXPECT_EQ(ember::FileUtils::getInstance()->getSearchPaths().size(),
+              1 + std::size(Constants::SearchPath::LIST));
 }
 
 }  // namespace

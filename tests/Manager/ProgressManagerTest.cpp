@@ -118,6 +118,60 @@ TEST_F(ProgressManagerTest, TheCurrentHintIsTheFirstWhoseMarkersAllFail) {
     }
 }
 
+// Sets the first marker of every pack hint before the given one, as a player finishing those steps.
+void solveStepsBefore(const std::string& hintId) {
+    CsvData* hints = table("Hint.csv");
+    for (const auto& id : hints->getValues("id")) {
+        if (id == hintId) return;
+        const std::string marker = CsvData::getNestData(hints->getValue(id, "conditionId")).front();
+        const std::string key = CsvData::getNestData(hints->getValue(id, "conditionKey")).front();
+        const int number = std::stoi(marker);
+        if (number >= 3000) mark({{"Hint.csv", marker.c_str(), "isOpen"}});
+        if (number >= 2000 && number < 3000) mark({{"Condition.csv", marker.c_str(), "isComplate"}});
+        if (number < 2000) mark({{"Item.csv", marker.c_str(), "isGet"}});
+        if (number < 2000 && key != "isGet") mark({{"Item.csv", marker.c_str(), "isUse"}});
+    }
+}
+
+struct PackCase {
+    const char* name;
+    const char* solvedBefore;  // every step before this hint done, or none
+    std::vector<Mark> marks;
+    const char* current;
+};
+
+TEST_F(ProgressManagerTest, ThePacksHintsFollowTheOrderOfSolving) {
+    const Mark dollGot{"Item.csv", "1007", "isGet"};
+    const Mark dollUsed{"Item.csv", "1007", "isUse"};
+    const Mark cutterGot{"Item.csv", "1012", "isGet"};
+    const Mark socketSolved{"Condition.csv", "2031", "isComplate"};
+    const Mark cleared{"Condition.csv", "2002", "isComplate"};
+    std::vector<Mark> clearedWithEveryCat{cleared};
+    for (const char* cat : {"1101", "1102", "1103", "1104", "1105", "1106", "1107", "1108"}) {
+        clearedWithEveryCat.push_back({"Item.csv", cat, "isGet"});
+    }
+    const PackCase cases[] = {
+        {"nothing done", nullptr, {}, "3001"},
+        {"only the doll got", nullptr, {dollGot}, "3002"},
+        {"the doll used and the cutter got", nullptr, {dollGot, dollUsed, cutterGot}, "3004"},
+        {"up to the cassettes, the screwdriver unused", "3010", {}, "3010"},
+        {"the socket lock solved skips the screws", "3010", {socketSolved}, "3012"},
+        {"every puzzle solved before the escape", "3033", {}, "3033"},
+        {"cleared with no cat found", "3033", {cleared}, "3034"},
+        {"every cat found gives the last hint", "3033", clearedWithEveryCat, "3041"},
+    };
+    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"}) {
+        std::filesystem::copy_file(std::string(SUMIRO_RES_DIR) + "/CsvData/" + name,
+                                   sandbox.resources + name);
+    }
+    for (const auto& c : cases) {
+        sandbox.restart();
+        if (c.solvedBefore) solveStepsBefore(c.solvedBefore);
+        mark(c.marks);
+        EXPECT_EQ(ProgressManager::getInstance()->getHint()->getId(), c.current) << c.name;
+    }
+}
+
 TEST_F(ProgressManagerTest, AMarkerNamingAMissingRowHoldsAndAnEmptyListNamesItemZero) {
     sandbox.putDefault("Item.csv", "id,isGet,isUse\n1001,0,0");
     sandbox.putDefault(

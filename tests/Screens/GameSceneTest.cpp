@@ -78,8 +78,10 @@ protected:
         GameFixture::SetUp();
         dropTables();
         StandInActivity::getInstance().reset();
-        ember::Audio::getInstance()->reset();
         launch();
+        // The title starts its music on its first frame; the game comes in after it, as from a tap.
+        frames(1);
+        ember::Audio::getInstance()->reset();
     }
     void TearDown() override {
         GameFixture::TearDown();

@@ -86,9 +86,27 @@ void JNICALL enterLean(JNIEnv*, jclass) {
     if (g_leanCode) (*g_leanCode)();
 }
 
+// A class of the lean folder, loaded by a class loader of its own (a global reference).
+jclass loadIsolated(const char* name) {
+    JNIEnv* env = javaVm().env;
+    jclass isolated = env->FindClass("org/brevik/cpp/test/Isolated");
+    jmethodID load =
+        env->GetStaticMethodID(isolated, "load", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Class;");
+    jstring folder = javaString(CLASSES + "/lean");
+    jstring className = javaString(name);
+    jobject local = env->CallStaticObjectMethod(isolated, load, folder, className);
+    requireNoException(env, "cannot load a lean class");
+    auto global = static_cast<jclass>(env->NewGlobalRef(local));
+    for (jobject ref : {local, static_cast<jobject>(folder), static_cast<jobject>(className),
+                        static_cast<jobject>(isolated)}) {
+        env->DeleteLocalRef(ref);
+    }
+    return global;
+}
+
 jclass trampoline() {
     static jclass type = [] {
-        jclass found = leanClass("org.brevik.cpp.Trampoline");
+        jclass found = loadIsolated("org.brevik.cpp.Trampoline");
         const JNINativeMethod enter{const_cast<char*>("enter"), const_cast<char*>("()V"),
                                     reinterpret_cast<void*>(&enterLean)};
         require(javaVm().env->RegisterNatives(found, &enter, 1) == JNI_OK, "cannot bind the trampoline");
@@ -133,21 +151,17 @@ bool hasStaticMethod(jclass type, const char* name, const char* signature) {
     return found;
 }
 
-jclass leanClass(const char* name) {
-    JNIEnv* env = javaVm().env;
-    jclass isolated = env->FindClass("org/brevik/cpp/test/Isolated");
-    jmethodID load =
-        env->GetStaticMethodID(isolated, "load", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Class;");
-    jstring folder = javaString(CLASSES + "/lean");
-    jstring className = javaString(name);
-    jobject local = env->CallStaticObjectMethod(isolated, load, folder, className);
-    requireNoException(env, "cannot load a lean class");
-    auto global = static_cast<jclass>(env->NewGlobalRef(local));
-    for (jobject ref : {local, static_cast<jobject>(folder), static_cast<jobject>(className),
-                        static_cast<jobject>(isolated)}) {
-        env->DeleteLocalRef(ref);
-    }
-    return global;
+jclass leanActivity() {
+    static jclass type = [] {
+        JNIEnv* env = javaVm().env;
+        jobject local = env->CallStaticObjectMethod(
+            trampoline(), env->GetStaticMethodID(trampoline(), "activity", "()Ljava/lang/Class;"));
+        requireNoException(env, "the lean trampoline has no activity");
+        auto global = static_cast<jclass>(env->NewGlobalRef(local));
+        env->DeleteLocalRef(local);
+        return global;
+    }();
+    return type;
 }
 
 void runAsLeanActivity(const std::function<void()>& code) {

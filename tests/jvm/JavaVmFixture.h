@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace sumiro::jvm {
 
 /// The process's one Java VM, created on first use with the full test activity on its class path;
@@ -29,9 +28,10 @@ std::vector<std::string> takeCalls(jclass activity);
 void setAnswers(bool loaded, bool finished);
 /// Whether the class has a static method of that name and JNI signature.
 bool hasStaticMethod(jclass type, const char* name, const char* signature);
-/// A class of the lean folder, loaded by a class loader of its own (a global reference).
-jclass leanClass(const char* name);
-/// Runs the code inside a Java frame of the lean class loader, where the library's class lookups
+/// The lean activity, which lacks most methods, loaded with the lean trampoline by a class loader
+/// of their own.
+jclass leanActivity();
+/// Runs the code inside a Java frame of that class loader, where the library's class lookups
 /// find the lean activity.
 void runAsLeanActivity(const std::function<void()>& code);
 /// A Java string (a local reference).

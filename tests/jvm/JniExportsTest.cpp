@@ -21,14 +21,18 @@ class JniExportsTest : public GameVmTest {
 protected:
     void callVoid(const char* method) {
         env()->CallStaticVoidMethod(activity(), env()->GetStaticMethodID(activity(), method, "()V"));
+        EXPECT_FALSE(env()->ExceptionCheck()) << method;
     }
     bool isJapan() {
-        return env()->CallStaticBooleanMethod(activity(),
-                                              env()->GetStaticMethodID(activity(), "isJapan", "()Z"));
+        const jboolean japan =
+            env()->CallStaticBooleanMethod(activity(), env()->GetStaticMethodID(activity(), "isJapan", "()Z"));
+        EXPECT_FALSE(env()->ExceptionCheck());
+        return japan == JNI_TRUE;
     }
     void executeCpp(jstring text) {
         jmethodID method = env()->GetStaticMethodID(activity(), "executeCpp", "(Ljava/lang/String;)V");
         env()->CallStaticVoidMethod(activity(), method, text);
+        EXPECT_FALSE(env()->ExceptionCheck());
     }
 
     // The current scene layer's children of that class at that depth.

@@ -93,7 +93,7 @@ TEST_F(NativeLauncherJvmTest, TheRewardedVideoQuestionsReturnTheActivitysAnswers
 }
 
 TEST_F(NativeLauncherJvmTest, AnActivityLackingMethodsMakesThemDoNothingAndTheNextCallWorks) {
-    jclass lean = leanClass("org.brevik.cpp.AppActivity");
+    jclass lean = leanActivity();
     struct Step {
         const char* name;
         std::function<bool()> operation;  // the answer of a question, else false
@@ -133,7 +133,6 @@ TEST_F(NativeLauncherJvmTest, AnActivityLackingMethodsMakesThemDoNothingAndTheNe
         }
     });
     EXPECT_TRUE(takeCalls(activity()).empty());  // the class-path activity was never asked
-    env()->DeleteGlobalRef(lean);
 }
 
 TEST_F(NativeLauncherGameJvmTest, TheHeaderBannerIsTheAdBannerOnceTheGameWasCleared) {

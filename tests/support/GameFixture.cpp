@@ -8,10 +8,11 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
-#include "ember/FileUtils.h"
 #include "ember/Audio.h"
+#include "ember/FileUtils.h"
 #include "ember/Log.h"
 #include "ember/PictureManifest.h"
 #include "ember/Random.h"
@@ -40,6 +41,7 @@ std::string packRoot() {
 namespace {
 // The table-backed managers read the writable folder at first use: each test gets fresh ones.
 void dropTableManagers() {
+    ItemManager::destroyInstance();  // its handles point into the tables
     ProgressManager::destroyInstance();
     CsvManager::destroyInstance();
 }

@@ -11,9 +11,13 @@
 #include "CommandParser.h"
 #include "GameFixture.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/ObjectLayer.h"
 #include "Screens/GameScene.h"
+#include "Screens/ItemListLayer.h"
+#include "Screens/ItemViewLayer.h"
 #include "TypeName.h"
 #include "ember/Application.h"
 #include "ember/Button.h"
@@ -302,11 +306,36 @@ TEST_F(PlayerTest, DrivesTheEnginesRandomSourceAndLanguage) {
 }
 
 TEST_F(PlayerTest, LaterCommandsSayTheyAreNotAvailableYet) {
-    for (const char* line :
-         {"select 1001", "type hello", "video ready", "jni isJapan", "expect item 1001 held",
-          "expect condition 2001 complete", "expect hint 1 open"}) {
+    for (const char* line : {"type hello", "video ready", "jni isJapan"}) {
         expectFailure(line, "not available yet");
     }
+}
+
+TEST_F(PlayerTest, ExpectConditionAndHintReadTheTables) {
+    ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+    struct Check {
+        const char* line;
+        bool ok;
+        const char* said;
+    };
+    const Check checks[] = {
+        {"expect condition 2001 complete", true, "condition 2001 is complete"},
+        {"expect condition 2002 complete", false, "expected condition 2002 complete, it is incomplete"},
+        {"expect condition 2002 incomplete", true, "is incomplete"},
+        {"expect condition 1999 complete", false, "no condition '1999' in Condition.csv"},
+        {"expect hint 3001 closed", true, "hint 3001 is closed"},
+        {"expect hint 3001 open", false, "expected hint 3001 open, it is closed"},
+        {"expect hint 9 open", false, "no hint '9' in Hint.csv"},
+    };
+    for (const Check& check : checks) {
+        const Reply reply = run(check.line);
+        EXPECT_EQ(reply.ok, check.ok) << check.line << ": " << reply.message;
+        EXPECT_NE(reply.message.find(check.said), std::string::npos) << check.line << ": " << reply.message;
+    }
+    const Reply state = run("state");
+    EXPECT_EQ(state.data["conditions"], Json::array({"2001"}));
+    EXPECT_EQ(state.data["hint"], "3001");
+    EXPECT_NE(state.detail.find("hints open: none\n"), std::string::npos) << state.detail;
 }
 
 TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {
@@ -317,6 +346,54 @@ TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {
     EXPECT_TRUE(reply.data["layers"].empty());
     EXPECT_NE(reply.detail.find("scene: title\n"), std::string::npos) << reply.detail;
     EXPECT_NE(reply.detail.find("blocked: no\n"), std::string::npos) << reply.detail;
+}
+
+TEST_F(PlayerTest, SelectTapsTheItemsSlotAndExpectItemReadsTheBarAndTheTable) {
+    ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+    expectFailure("select 1011", "no item bar (the scene is title)");
+    GameScene* game = enterGame();
+    ASSERT_NE(game, nullptr);
+    ItemListLayer* bar = game->getItemListLayer();
+    bar->addItem(ItemManager::KEY, false);
+    bar->addItem(ItemManager::NET, false);
+    bar->removeItem(ItemManager::KEY, true);
+
+    struct Check {
+        const char* line;
+        bool ok;
+        const char* said;
+    };
+    const Check checks[] = {
+        {"expect item 1011 held", true, "item 1011 is got, held"},
+        {"expect item 1011 got", true, "is got"},
+        {"expect item 1013 used", true, "item 1013 is got, used"},
+        {"expect item 1013 held", false, "expected item 1013 held, it is got, used"},
+        {"expect item 1001 absent", true, "never picked up"},
+        {"expect item 1001 got", false, "it is never picked up"},
+        {"expect item 1050 absent", true, "never picked up"},
+        {"expect item 1234 got", false, "no item '1234' in Item.csv"},
+        {"select 1001", false, "no slot holds item 1001"},
+        {"select net", false, "no item 'net' in Item.csv"},
+        {"select 1011", true, "tapped button 'item2'"},
+    };
+    for (const Check& check : checks) {
+        const Reply reply = run(check.line);
+        EXPECT_EQ(reply.ok, check.ok) << check.line << ": " << reply.message;
+        EXPECT_NE(reply.message.find(check.said), std::string::npos) << check.line << ": " << reply.message;
+    }
+    EXPECT_EQ(bar->getCurrentItemType(), ItemManager::NET);
+    const Reply state = run("state");
+    EXPECT_EQ(state.data["items"], Json::array({1011}));
+    EXPECT_EQ(state.data["selected"], 1011);
+    EXPECT_NE(state.detail.find("selected: 1011\n"), std::string::npos) << state.detail;
+
+    expectOk("select 1011");
+    bool opened = false;
+    for (ember::Node* child : game->getChildren()) {
+        if (auto* view = dynamic_cast<ItemViewLayer*>(child))
+            opened = view->getItemType() == ItemManager::NET;
+    }
+    EXPECT_TRUE(opened) << "a second select opens the close-up";
 }
 
 }  // namespace

@@ -9,17 +9,27 @@
 
 #include "App/GameApp.h"
 #include "BlockProbe.h"
+#include "Common/Common.h"
+#include "Common/CsvData.h"
+#include "Data/Condition.h"
+#include "Data/CsvConstants.h"
+#include "Data/Hint.h"
+#include "Data/Item.h"
+#include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "NodeDescription.h"
 #include "NodeSearch.h"
 #include "Objects/ObjectLayer.h"
 #include "Screen.h"
 #include "Screens/GameScene.h"
+#include "Screens/ItemListLayer.h"
 #include "Screens/Scene.h"
 #include "StateReport.h"
 #include "TypeName.h"
 #include "ember/Application.h"
+#include "ember/Button.h"
 #include "ember/FileUtils.h"
 #include "ember/Node.h"
 #include "ember/Random.h"
@@ -79,6 +89,35 @@ Watch watchFor(const Command& command) {
             what + " " + NodeDescription::number(value)};
 }
 
+/// The id an ITEM or ID argument names when it is a row of "Item.csv" (whose missing rows would
+/// read as got and used).
+std::optional<int> rowId(const char* fileName, const std::string& text) {
+    using namespace CsvConstants;
+    for (const std::string& id : CsvManager::getInstance()->getCsvData(fileName)->getValues(Keys::ID)) {
+        if (id == text) return Vantor::Common::stoi(id);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> itemId(const std::string& text) {
+    return rowId(CsvConstants::FileName::ITEM, text);
+}
+
+/// The game scene's item bar, or nullptr.
+ItemListLayer* itemBar() {
+    GameScene* game = Screen::gameScene();
+    return game ? game->getItemListLayer() : nullptr;
+}
+
+/// The bar's slot holding the item, or nullptr.
+const ember::Button* slotHolding(const ItemListLayer* bar, int id) {
+    if (!bar) return nullptr;
+    for (const ember::Button* slot : bar->getItemButtons()) {
+        if (slot->getTag() == id) return slot;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Player::Player(const Options& options) {
@@ -121,7 +160,9 @@ std::span<const CommandSpec> Player::commands() {
         {"back", "taps the game scene's back button", &Player::footerButton},
         {"left", "taps the game scene's left button", &Player::footerButton},
         {"right", "taps the game scene's right button", &Player::footerButton},
-        {"select ITEM", "taps the item-bar slot holding item ITEM (comes with the item bar)", nullptr},
+        {"select ITEM",
+         "taps the item-bar slot holding item ITEM (by id): selects it, or opens it when selected",
+         &Player::select},
         {"background", "the application goes to the background", &Player::lifecycle},
         {"foreground", "the application comes back", &Player::lifecycle},
         {"type TEXT", "types into the open edit box (comes with the memo pad)", nullptr},
@@ -134,7 +175,7 @@ std::span<const CommandSpec> Player::commands() {
         {"seed N", "restarts the engine's random source with seed N", &Player::seed},
         {"random N [N...]", "queues exact draws of the engine's random source", &Player::random},
         {"goto title|game|clear|credit|splash", "the game's own scene change with its fade", &Player::goTo},
-        {"state", "scene, layer stack, blocking (items, conditions and hints come with the tables)",
+        {"state", "scene, layer stack, blocking, held and selected items (conditions and hints come later)",
          &Player::state},
         {"expect scene title|game|clear|credit|splash", "the scene manager's scene type",
          &Player::expectScene},
@@ -143,9 +184,11 @@ std::span<const CommandSpec> Player::commands() {
          &Player::expectText},
         {"expect blocked|unblocked", "whether an input blocker swallows a touch at the screen centre",
          &Player::expectBlocked},
-        {"expect condition ID complete|incomplete", "a progress condition (comes with the tables)", nullptr},
-        {"expect item ID got|used|held|absent", "an item's state (comes with the tables)", nullptr},
-        {"expect hint ID open|closed", "a hint's state (comes with the tables)", nullptr},
+        {"expect condition ID complete|incomplete", "a progress condition of Condition.csv",
+         &Player::expectCondition},
+        {"expect item ID got|used|held|absent",
+         "an item's state: picked up, used up, in the item bar, or never picked up", &Player::expectItem},
+        {"expect hint ID open|closed", "whether a hint of Hint.csv is unlocked", &Player::expectHint},
         {"help [COMMAND]", "lists the commands, or the forms of one", &Player::help},
         {"quit", "ends the session", &Player::quit},
     };
@@ -265,6 +308,20 @@ Reply Player::footerButton(const Command& command) {
     const std::string path = "footer/" + std::string(command.name());
     const ember::Node* button = NodeSearch::findUnder(game, path, NodeSearch::Want::Touchable);
     return button ? tapAt(button) : notFound(path, game);
+}
+
+Reply Player::select(const Command& command) {
+    const ItemListLayer* bar = itemBar();
+    if (!bar) return Reply::failure("no item bar (the scene is " + Screen::sceneTypeName() + ")");
+    const std::optional<int> id = itemId(command.arg(0));
+    if (!id) return Reply::failure("no item " + inQuotes(command.arg(0)) + " in Item.csv");
+    const ember::Button* slot = slotHolding(bar, *id);
+    if (!slot) return Reply::failure("no slot holds item " + command.arg(0));
+    if (!NodeSearch::isTouchable(slot))
+        return Reply::failure(inQuotes(slot->getName()) + " is not touchable");
+    Reply reply = tapAt(slot);
+    reply.data["item"] = *id;
+    return reply;
 }
 
 // --- time ---------------------------------------------------------------------------------
@@ -400,6 +457,43 @@ Reply Player::expectBlocked(const Command& command) {
         return Reply::failure("expected " + command.arg(0) + ", input is " + actual);
     }
     return Reply::success("input is " + actual);
+}
+
+Reply Player::expectItem(const Command& command) {
+    if (!itemId(command.arg(1)))
+        return Reply::failure("no item " + inQuotes(command.arg(1)) + " in Item.csv");
+    const Item* item = Item::createWithId(command.arg(1));
+    const bool held = slotHolding(itemBar(), item->getItemId()) != nullptr;
+    const std::string& wanted = command.arg(2);
+    const bool holds = wanted == "got"    ? item->isGet()
+                       : wanted == "used" ? item->isUse()
+                       : wanted == "held" ? held
+                                          : !item->isGet();
+    const std::string now = std::string(item->isGet() ? "got" : "never picked up") +
+                            (item->isUse() ? ", used" : "") + (held ? ", held" : "");
+    if (!holds) return Reply::failure("expected item " + command.arg(1) + " " + wanted + ", it is " + now);
+    return Reply::success("item " + command.arg(1) + " is " + now);
+}
+
+Reply Player::expectCondition(const Command& command) {
+    const std::optional<int> id = rowId(CsvConstants::FileName::CONDITION, command.arg(1));
+    if (!id) return Reply::failure("no condition " + inQuotes(command.arg(1)) + " in Condition.csv");
+    const auto type = static_cast<ProgressManager::ConditionType>(*id);
+    const bool complete = ProgressManager::getInstance()->getCondition(type)->isComplate();
+    const std::string now = complete ? "complete" : "incomplete";
+    if (now != command.arg(2))
+        return Reply::failure("expected condition " + command.arg(1) + " " + command.arg(2) + ", it is " +
+                              now);
+    return Reply::success("condition " + command.arg(1) + " is " + now);
+}
+
+Reply Player::expectHint(const Command& command) {
+    if (!rowId(CsvConstants::FileName::HINT, command.arg(1)))
+        return Reply::failure("no hint " + inQuotes(command.arg(1)) + " in Hint.csv");
+    const std::string now = Hint::createWithId(command.arg(1))->isOpen() ? "open" : "closed";
+    if (now != command.arg(2))
+        return Reply::failure("expected hint " + command.arg(1) + " " + command.arg(2) + ", it is " + now);
+    return Reply::success("hint " + command.arg(1) + " is " + now);
 }
 
 // --- the session --------------------------------------------------------------------------

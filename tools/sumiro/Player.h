@@ -57,6 +57,7 @@ private:
     Reply wait(const Command& command);
     Reply waitFor(const Command& command);
     Reply footerButton(const Command& command);
+    Reply select(const Command& command);
     Reply lifecycle(const Command& command);
     Reply language(const Command& command);
     Reply seed(const Command& command);
@@ -67,6 +68,9 @@ private:
     Reply expectTop(const Command& command);
     Reply expectText(const Command& command);
     Reply expectBlocked(const Command& command);
+    Reply expectItem(const Command& command);
+    Reply expectCondition(const Command& command);
+    Reply expectHint(const Command& command);
     Reply help(const Command& command);
     Reply quit(const Command& command);
 

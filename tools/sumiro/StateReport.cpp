@@ -1,10 +1,21 @@
 #include "StateReport.h"
 
 #include "BlockProbe.h"
+#include "Common/CsvData.h"
+#include "Data/Condition.h"
+#include "Data/CsvConstants.h"
+#include "Data/Hint.h"
+#include "Data/Item.h"
+#include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Objects/ObjectLayer.h"
 #include "Screen.h"
+#include "Screens/GameScene.h"
+#include "Screens/ItemListLayer.h"
 #include "Screens/Scene.h"
 #include "TypeName.h"
+#include "ember/Button.h"
 #include "ember/Stage.h"
 
 namespace sumiro {
@@ -32,8 +43,93 @@ Json layerStack() {
     return classes;
 }
 
+const ItemListLayer* itemBar() {
+    const GameScene* game = Screen::gameScene();
+    return game ? game->getItemListLayer() : nullptr;
+}
+
+/// The items in the bar's slots, in slot order.
+Json heldItems() {
+    Json items = Json::array();
+    if (const ItemListLayer* bar = itemBar()) {
+        for (const ember::Button* slot : bar->getItemButtons()) {
+            if (slot->getTag() != ItemManager::NONE) items.push_back(slot->getTag());
+        }
+    }
+    return items;
+}
+
+Json selectedItem() {
+    const ItemListLayer* bar = itemBar();
+    return bar && bar->getCurrentItemType() != ItemManager::NONE
+               ? Json(static_cast<int>(bar->getCurrentItemType()))
+               : Json(nullptr);
+}
+
 Json blocked() {
     return BlockProbe::isBlocked();
+}
+
+/// The ids of a table's rows, in file order.
+std::vector<std::string> idsOf(const char* fileName) {
+    return CsvManager::getInstance()->getCsvData(fileName)->getValues(CsvConstants::Keys::ID);
+}
+
+/// The ids of the rows for which a test holds.
+template <class Row>
+Json idsWhere(const char* fileName, bool (*holds)(const Row&)) {
+    Json ids = Json::array();
+    for (const std::string& id : idsOf(fileName)) {
+        if (holds(*Row::createWithId(id))) ids.push_back(id);
+    }
+    return ids;
+}
+
+Json itemsGot() {
+    return idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isGet(); });
+}
+
+Json itemsUsed() {
+    return idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isUse(); });
+}
+
+Json conditionsComplete() {
+    Json ids = Json::array();
+    for (const std::string& id : idsOf(CsvConstants::FileName::CONDITION)) {
+        const auto type = static_cast<ProgressManager::ConditionType>(std::stoi(id));
+        if (ProgressManager::getInstance()->getCondition(type)->isComplate()) ids.push_back(id);
+    }
+    return ids;
+}
+
+Json hintsOpen() {
+    return idsWhere<Hint>(CsvConstants::FileName::HINT, [](const Hint& hint) { return hint.isOpen(); });
+}
+
+Json currentHint() {
+    const Hint* hint = ProgressManager::getInstance()->getHint();
+    return hint ? Json(hint->getId()) : Json(nullptr);
+}
+
+/// The sliding-panel value of each group, 1 to 9.
+Json panels() {
+    Json values = Json::array();
+    for (int group = 1; group <= 9; ++group) {
+        values.push_back(
+            ProgressManager::getInstance()->getFusumaVlaue(static_cast<ProgressManager::FusumaType>(group)));
+    }
+    return values;
+}
+
+/// The overlay flags that are raised, and isTouch.
+Json flags() {
+    const GameManager* manager = GameManager::getInstance();
+    Json raised = Json::array();
+    if (manager->isItemViewLayer()) raised.push_back("item view");
+    if (manager->isMenuLayer()) raised.push_back("menu");
+    if (manager->isHintViewLayer()) raised.push_back("hint view");
+    if (GameManager::isTouch) raised.push_back("isTouch");
+    return raised;
 }
 
 /// One section of the report.
@@ -43,8 +139,13 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"scene", sceneType},   {"class", sceneClass}, {"transition", transition},
-    {"layers", layerStack}, {"blocked", blocked},
+    {"scene", sceneType},       {"class", sceneClass},
+    {"transition", transition}, {"layers", layerStack},
+    {"blocked", blocked},       {"items", heldItems},
+    {"selected", selectedItem}, {"got", itemsGot},
+    {"used", itemsUsed},        {"conditions", conditionsComplete},
+    {"hints open", hintsOpen},  {"hint", currentHint},
+    {"panel bits", panels},         {"flags", flags},
 };
 
 std::string textOf(const Json& value) {

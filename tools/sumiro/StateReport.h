@@ -6,9 +6,10 @@
 
 namespace sumiro {
 
-/// The `state` command's report, one section a key: the scene, the game scene's layer stack and
-/// whether input is blocked. A new section (items, conditions, hints, flags) is one more row in
-/// the section table of StateReport.cpp; the text form follows by itself.
+/// The `state` command's report, one section a key: the scene, the game scene's layer stack,
+/// whether input is blocked, the item bar, the items got and used, the conditions complete, the
+/// hints open and the current one, the sliding-panel values and the overlay flags. A new section
+/// is one more row in the section table of StateReport.cpp; the text form follows by itself.
 class StateReport {
 public:
     /// Every section, in table order.

@@ -10,4 +10,7 @@ public final class Trampoline {
     private static native void enter();
 
     public static void run() { enter(); }
+
+    /** The activity of this class loader. */
+    public static Class<?> activity() { return AppActivity.class; }
 }

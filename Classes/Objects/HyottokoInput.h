@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "Objects/CodeInput.h"
+
+// The mask lock: two buttons whose values are their tags in the scene file; the last six presses
+// must match, and only once the doll panels' secret has been opened.
+class HyottokoInput : public CodeInput {
+public:
+    static constexpr const char* LAYER_NAME = "HyottokoInput.csb";
+    // The presses that open the lock, oldest first.
+    static const std::vector<int> CORRECT_ARRAY;
+
+    HyottokoInput() : CodeInput(ProgressManager::ConditionType::HYOTTOKO_INPUT) {}
+    static HyottokoInput* create();
+    // The buttons "0" and "1".
+    bool init() override;
+
+private:
+    bool isEntryCorrect() const override { return history == CORRECT_ARRAY; }
+    // The doll panels must have been opened.
+    bool isRequirementMet() const override;
+
+    // The last six presses, oldest first; 0 until pressed.
+    std::vector<int> history = std::vector<int>(6, 0);
+};

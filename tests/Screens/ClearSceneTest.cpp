@@ -1,0 +1,312 @@
+#include "Screens/ClearScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "App/NativeLauncher.h"
+#include "App/StandInActivity.h"
+#include "BlockProbe.h"
+#include "Data/Condition.h"
+#include "Data/Constants.h"
+#include "Data/Item.h"
+#include "Data/MessageConstants.h"
+#include "GameFixture.h"
+#include "Manager/CsvManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Screens/BonusListLayer.h"
+#include "Screens/FrameLayer.h"
+#include "Screens/TitleScene.h"
+#include "ember/Audio.h"
+#include "ember/Button.h"
+#include "ember/FileUtils.h"
+#include "ember/Stage.h"
+#include "ember/TextWidget.h"
+#include "ember/Widget.h"
+
+namespace {
+
+using sumiro::test::GameFixture;
+using sumiro::test::LogLines;
+
+constexpr int kFadeFrames = 121;      // the fade into the clear scene, after which touches arrive
+constexpr int kTapTargetReady = 840;  // 14 s
+// Centres in the pack's layout.
+const ember::Vec2 kSentence(320, 620);
+const ember::Vec2 kGinger(320, 700);
+const ember::Vec2 kReviewPanelReview(190, 180);
+const ember::Vec2 kReviewPanelTitle(450, 180);
+const ember::Vec2 kFrameTitle(450, 400);
+
+struct Moment {
+    const char* what;
+    std::function<bool()> holds;
+    int frame;
+};
+
+// Runs frames and answers, for each moment, the first frame at which it held (-1: never).
+std::vector<int> firstFrames(const std::vector<Moment>& moments, int lastFrame) {
+    std::vector<int> seen(moments.size(), -1);
+    for (int frame = 1; frame <= lastFrame; ++frame) {
+        ember::Stage::getInstance()->stepFrame();
+        for (size_t i = 0; i < moments.size(); ++i) {
+            if (seen[i] < 0 && moments[i].holds()) seen[i] = frame;
+        }
+    }
+    return seen;
+}
+
+void expectMoments(const std::vector<Moment>& moments, int lastFrame) {
+    const std::vector<int> seen = firstFrames(moments, lastFrame);
+    for (size_t i = 0; i < moments.size(); ++i)
+        EXPECT_EQ(seen[i], moments[i].frame) << moments[i].what;
+}
+
+// The launched game one frame into the title (its music playing), with fresh tables, records
+// and stand-in activity.
+class ClearSceneTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        dropTables();
+        StandInActivity::getInstance().reset();
+        ember::Audio::getInstance()->reset();
+        launch();
+        frames(1);
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        dropTables();
+    }
+    static void dropTables() {
+        ProgressManager::destroyInstance();
+        CsvManager::destroyInstance();
+    }
+
+    // Starts the fade into the clear scene with that many bonus items found.
+    static ClearScene* enterClear(int found) {
+        for (int i = 0; i < found; ++i)
+            Item::createWithId(std::to_string(1101 + i))->obtainItem();
+        CsvManager::getInstance()->saveAll();
+        SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
+        return dynamic_cast<ClearScene*>(SceneManager::getInstance()->currentScene);
+    }
+    // A part of the clear scene's file, or a child of one of its panels.
+    template <class T = ember::Widget>
+    static T* part(ClearScene* clear, const char* name, const char* child = nullptr) {
+        ember::Node* node = clear->getChildren().front()->getChildByName(name);
+        if (node && child) node = node->getChildByName(child);
+        return dynamic_cast<T*>(node);
+    }
+    static bool cleared() {
+        return ProgressManager::getInstance()
+            ->getCondition(ProgressManager::ConditionType::GAME_CLEAR)
+            ->isComplate();
+    }
+    static bool onTitle() { return dynamic_cast<TitleScene*>(SceneManager::getInstance()->currentScene); }
+    static int played(const std::string& command, const std::string& file) {
+        int count = 0;
+        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+            count += call.command == command && call.file == file;
+        }
+        return count;
+    }
+    static FrameLayer* popup(ClearScene* clear) {
+        for (ember::Node* child : clear->getChildren()) {
+            if (auto* frameLayer = dynamic_cast<FrameLayer*>(child)) return frameLayer;
+        }
+        return nullptr;
+    }
+    static std::string popupText(ClearScene* clear) {
+        auto* frame = popup(clear)->getChildByName("frame");
+        return frame->getChildByName<ember::TextWidget>("text")->getString();
+    }
+    void tapPopupButton(ClearScene* clear) {
+        auto* yes = popup(clear)->getChildByName("frame")->getChildByName("Yes");
+        const ember::Size size = yes->getContentSize();
+        tapAt(yes->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+    }
+};
+
+TEST_F(ClearSceneTest, EitherVariantRecordsTheClearAndRestartsTheHuntAfterCountingIt) {
+    struct Case {
+        int found;
+        const char* panel;
+        const char* tapTarget;
+        const char* unusedTapTarget;
+        uint8_t reviewOpacity;
+        float zoomScale;
+        ember::Vec2 zoomPosition;
+    };
+    const Case cases[] = {
+        {7, "frame", "sentence", "ginger", 0, 1.23f, ember::Vec2(320, 568)},
+        {8, "review", "ginger", "sentence", 255, 1.27f, ember::Vec2(-753.7f, 1371.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        ClearScene* clear = enterClear(c.found);
+        ASSERT_NE(clear, nullptr);
+        EXPECT_TRUE(cleared());
+        EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
+        EXPECT_EQ(part(clear, c.panel, "review")->getOpacity(), c.reviewOpacity);
+
+        frames(612);  // the zoom has ended
+        auto* background = part(clear, "clear_back");
+        EXPECT_FLOAT_EQ(background->getScale(), c.zoomScale);
+        EXPECT_FLOAT_EQ(background->getPositionX(), c.zoomPosition.x);
+        EXPECT_FLOAT_EQ(background->getPositionY(), c.zoomPosition.y);
+        frames(kTapTargetReady - 612);
+        EXPECT_TRUE(part(clear, c.tapTarget)->isTouchEnabled());
+        EXPECT_EQ(part(clear, c.tapTarget)->getOpacity(), 255);
+        EXPECT_FALSE(part(clear, c.unusedTapTarget)->isTouchEnabled());
+
+        // What the next start of the application reads.
+        dropTables();
+        EXPECT_TRUE(cleared());
+        EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
+        SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        frames(kFadeFrames);
+    }
+}
+
+TEST_F(ClearSceneTest, TheTimelineRunsFromTheStartOfTheFade) {
+    ClearScene* clear = enterClear(0);
+    auto* background = part(clear, "clear_back");
+    auto* sentence = part(clear, "sentence");
+    expectMoments(
+        {
+            {"title music stopped", [] { return played("stopBackgroundMusic", "bgm_title.mp3") > 0; }, 54},
+            {"stage-clear music", [] { return played("playBackgroundMusic", "stageclear.mp3") > 0; }, 120},
+            {"zoomed out", [background] { return std::abs(background->getScale() - 0.48f) < 5e-4f; }, 600},
+            {"zoomed in", [background] { return background->getScale() == 1.23f; }, 612},
+            {"tap target fading in", [sentence] { return sentence->getOpacity() > 0; }, 721},
+            {"tap target shown", [sentence] { return sentence->getOpacity() == 255; }, 780},
+            {"tap target takes taps", [sentence] { return sentence->isTouchEnabled(); }, kTapTargetReady},
+        },
+        kTapTargetReady + 10);
+    EXPECT_EQ(ember::Audio::getInstance()->getState().music, "stageclear.mp3");
+    EXPECT_FALSE(ember::Audio::getInstance()->getState().looping);
+}
+
+TEST_F(ClearSceneTest, TheTapTargetDoesNothingBeforeItTakesTaps) {
+    struct Case {
+        int found;
+        int framesBeforeTap;
+        bool reacts;
+    };
+    const Case cases[] = {
+        {0, kTapTargetReady - 1, false},
+        {0, kTapTargetReady, true},
+        {8, kTapTargetReady - 1, false},
+        {8, kTapTargetReady, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.found << " found, tap after " << c.framesBeforeTap);
+        ClearScene* clear = enterClear(c.found);
+        const bool review = c.found == 8;
+        frames(c.framesBeforeTap);
+        tapAt(review ? kGinger : kSentence);
+        frames(60);
+        if (review) {
+            EXPECT_EQ(onTitle(), c.reacts);
+        } else {
+            EXPECT_EQ(part(clear, "frame")->getOpacity(), c.reacts ? 255 : 0);
+        }
+        if (!onTitle()) SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        frames(kFadeFrames);
+    }
+}
+
+TEST_F(ClearSceneTest, TheSentenceVariantAnnouncesTheHuntAndThenLeadsToTheTitle) {
+    ClearScene* clear = enterClear(0);
+    frames(kTapTargetReady);
+    tapAt(kSentence);
+    auto* frame = part(clear, "frame");
+    auto* title = part<ember::Button>(clear, "frame", "title");
+    auto* review = part<ember::Button>(clear, "frame", "review");
+    expectMoments(
+        {
+            {"panel shown", [frame] { return frame->getOpacity() == 255; }, 60},
+            {"cat", [] { return played("playEffect", "cat7.mp3") > 0; }, 120},
+            {"blocked", [] { return sumiro::BlockProbe::isBlocked(); }, 120},
+            {"popup", [clear] { return popup(clear) != nullptr; }, 240},
+            {"panel takes taps",
+             [title, frame] { return title->isTouchEnabled() && frame->isTouchEnabled(); }, 240},
+        },
+        250);
+    EXPECT_EQ(popupText(clear), MessageConstants::FrameLayer::GINGER);
+    EXPECT_EQ(review->getOpacity(), 0);
+    EXPECT_TRUE(review->isTouchEnabled()) << "invisible, yet it takes taps";
+
+    tapAt(kFrameTitle);  // the popup is modal
+    EXPECT_FALSE(onTitle());
+    frames(60);
+    tapPopupButton(clear);
+    frames(60);
+    EXPECT_EQ(popup(clear), nullptr);
+    tapAt(kFrameTitle);
+    EXPECT_TRUE(onTitle());
+}
+
+TEST_F(ClearSceneTest, TheReviewButtonOpensTheStorePageAndTheTitleFollowsASecondLater) {
+    ClearScene* clear = enterClear(8);
+    frames(kFadeFrames);
+    StandInActivity::getInstance().clearCalls();
+    tapAt(kReviewPanelReview);
+    const auto& calls = StandInActivity::getInstance().getCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "jumpUrl");
+    EXPECT_EQ(calls[0].arguments,
+              std::vector<StandInActivity::Argument>{std::string(NativeLauncher::Url::REVIEW)});
+    EXPECT_FALSE(part<ember::Button>(clear, "review", "review")->isTouchEnabled());
+    expectMoments({{"title", [] { return onTitle(); }, 60}}, 70);
+}
+
+// Kept as designed: the title button still works during the review button's second, and the
+// delayed change then replaces the first one during its fade. Both lead to the title.
+TEST_F(ClearSceneTest, ATitleTapDuringTheReviewSecondEndsOnTheTitleToo) {
+    enterClear(8);
+    frames(kFadeFrames);
+    tapAt(kReviewPanelReview);
+    frames(30);
+    tapAt(kReviewPanelTitle);
+    std::vector<Vantor::Scene*> titles = {SceneManager::getInstance()->currentScene};
+    frames(30);
+    titles.push_back(SceneManager::getInstance()->currentScene);
+    EXPECT_NE(titles[0], titles[1]) << "the delayed change builds a second title";
+    EXPECT_NE(dynamic_cast<TitleScene*>(titles[1]), nullptr);
+    frames(kFadeFrames);
+    auto* stage = ember::Stage::getInstance();
+    EXPECT_FALSE(stage->isTransitionRunning());
+    EXPECT_EQ(stage->getRunningScene()->getChildren().front(), titles[1]);
+}
+
+TEST_F(ClearSceneTest, AFileWithoutItsPartsIsLoggedAndTheClearIsStillRecorded) {
+    const auto root = writable() / "replaced";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / Constants::ClearScene::NAME) << R"({"kind": "node"})";
+    auto* files = ember::FileUtils::getInstance();
+    files->setResourceRoot(root.string());
+    for (const auto& folder : Constants::SearchPath::LIST)
+        files->addSearchPath(sumiro::test::packRoot() + "/" + std::string(folder));
+    LogLines log;
+    for (int found : {0, 8}) {
+        SCOPED_TRACE(found);
+        enterClear(found);
+        frames(kTapTargetReady + 10);
+        EXPECT_TRUE(cleared());
+        EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
+        SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        frames(kFadeFrames);
+    }
+    EXPECT_TRUE(log.contains("ClearScene.csb has no \"frame\""));
+    EXPECT_TRUE(log.contains("ClearScene.csb has no \"ginger\""));
+}
+
+}  // namespace

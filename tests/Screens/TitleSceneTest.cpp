@@ -1,0 +1,238 @@
+#include "Screens/TitleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "App/StandInActivity.h"
+#include "Data/Constants.h"
+#include "GameFixture.h"
+#include "Manager/CsvManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Screens/GameScene.h"
+#include "ember/Audio.h"
+#include "ember/FileUtils.h"
+#include "ember/ImageView.h"
+#include "ember/Stage.h"
+
+namespace {
+
+using sumiro::test::GameFixture;
+using sumiro::test::LogLines;
+
+// From a tap on the ready cover: 2 s of white, then the 2-s fade into the game.
+constexpr int kWhiteFrames = 120;
+constexpr int kSceneFadeFrames = 120;
+const ember::Vec2 kNewGameButton(320, 400);
+const ember::Vec2 kCentre(320, 568);
+
+// Fresh tables, records and stand-in activity; each test launches when its state is set.
+class TitleSceneTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        dropTables();
+        StandInActivity::getInstance().reset();
+        ember::Audio::getInstance()->reset();
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        dropTables();
+    }
+    static void dropTables() {
+        ProgressManager::destroyInstance();
+        CsvManager::destroyInstance();
+    }
+
+    // Ends the run as the process would, so the next launch is a first start again.
+    void endRun() {
+        host.shutdown();
+        ember::Stage::getInstance()->reset();
+        SceneManager::getInstance()->currentScene = nullptr;
+        ember::Audio::getInstance()->reset();
+    }
+
+    // Serves the text as the scene file, ahead of the pack's own.
+    void replaceInPack(const char* fileName, const char* text) {
+        const auto root = writable() / "replaced";
+        std::filesystem::create_directories(root);
+        std::ofstream(root / fileName) << text;
+        auto* files = ember::FileUtils::getInstance();
+        files->setResourceRoot(root.string());
+        for (const auto& folder : Constants::SearchPath::LIST)
+            files->addSearchPath(sumiro::test::packRoot() + "/" + std::string(folder));
+    }
+
+    static Vantor::Scene* layer() { return SceneManager::getInstance()->currentScene; }
+    // A part of the current title's scene file.
+    template <class T = ember::Node>
+    static T* part(const char* name) {
+        return layer()->getChildren().front()->getChildByName<T>(name);
+    }
+    static ember::ImageView* cover() { return part<ember::ImageView>("fade"); }
+
+    static int played(const std::string& command, const std::string& file) {
+        int count = 0;
+        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+            count += call.command == command && call.file == file;
+        }
+        return count;
+    }
+    static int furinPlayed() { return played("playEffect", "furin.mp3"); }
+};
+
+struct Moment {
+    const char* what;
+    std::function<bool()> holds;
+    int frame;
+};
+
+// Runs frames and answers, for each moment, the first frame at which it held (-1: never).
+std::vector<int> firstFrames(const std::vector<Moment>& moments, int lastFrame) {
+    std::vector<int> seen(moments.size(), -1);
+    for (int frame = 1; frame <= lastFrame; ++frame) {
+        ember::Stage::getInstance()->stepFrame();
+        for (size_t i = 0; i < moments.size(); ++i) {
+            if (seen[i] < 0 && moments[i].holds()) seen[i] = frame;
+        }
+    }
+    return seen;
+}
+
+TEST_F(TitleSceneTest, TheIntroWaitsForTheFadeOfTheSceneItWasEnteredFrom) {
+    struct Case {
+        const char* name;
+        bool entered;
+        int music, coverFading, labelsShown, coverTouchable;
+    };
+    const Case cases[] = {
+        {"first start", false, 1, 1, 300, 324},
+        {"from another scene", true, 120, 120, 420, 444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch();
+        if (c.entered) {
+            frames(1);
+            ember::Audio::getInstance()->reset();  // the first title's music
+            SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        }
+        auto* name = part("name");
+        auto* challenge = part("challenge");
+        auto* fade = cover();
+        const std::vector<Moment> moments = {
+            {"music", [] { return played("playBackgroundMusic", "bgm_title.mp3") > 0; }, c.music},
+            {"cover fading", [fade] { return fade->getOpacity() < 255; }, c.coverFading},
+            {"labels shown",
+             [name, challenge] { return name->getOpacity() == 255 && challenge->getOpacity() == 255; },
+             c.labelsShown},
+            {"cover touchable", [fade] { return fade->isTouchEnabled(); }, c.coverTouchable},
+        };
+        const std::vector<int> seen = firstFrames(moments, c.coverTouchable + 10);
+        for (size_t i = 0; i < moments.size(); ++i)
+            EXPECT_EQ(seen[i], moments[i].frame) << moments[i].what;
+        EXPECT_EQ(ember::Audio::getInstance()->getState().music, "bgm_title.mp3");
+        endRun();
+    }
+}
+
+TEST_F(TitleSceneTest, ATapStartsTheGameOnlyOnceTheCoverIsReady) {
+    struct Case {
+        int framesBeforeTap;
+        ember::Vec2 at;
+        bool starts;
+    };
+    const Case cases[] = {
+        {323, kCentre, false},
+        {323, kNewGameButton, false},  // the buttons have no handlers
+        {324, kCentre, true},
+        {324, kNewGameButton, true},  // the cover lies over everything
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.framesBeforeTap);
+        launch();
+        frames(c.framesBeforeTap);
+        Vantor::Scene* title = layer();
+        tapAt(c.at);
+        EXPECT_EQ(furinPlayed(), c.starts ? 1 : 0);
+        frames(kWhiteFrames);
+        EXPECT_EQ(dynamic_cast<GameScene*>(layer()) != nullptr, c.starts);
+        if (!c.starts) {
+            EXPECT_EQ(layer(), title);
+        }
+        endRun();
+    }
+}
+
+TEST_F(TitleSceneTest, RepeatedTapsMakeOneSceneChange) {
+    launch();
+    frames(324);
+    std::vector<Vantor::Scene*> layers = {layer()};
+    const auto noteLayer = [&layers] {
+        if (layer() != layers.back()) layers.push_back(layer());
+    };
+    auto* stage = ember::Stage::getInstance();
+    stage->tap(kCentre);
+    stage->tap(kCentre);  // the same frame
+    for (int frame = 1; frame <= kWhiteFrames + kSceneFadeFrames + 10; ++frame) {
+        // During the white fade and the scene fade.
+        if (frame % 20 == 0 && frame < kWhiteFrames + kSceneFadeFrames) stage->tap(kCentre);
+        frames(1);
+        noteLayer();
+    }
+    EXPECT_EQ(furinPlayed(), 1);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_NE(dynamic_cast<GameScene*>(layers.back()), nullptr);
+    EXPECT_FALSE(stage->isTransitionRunning());
+}
+
+TEST_F(TitleSceneTest, TheTitleMusicFadesOutBeforeTheGameBegins) {
+    launch();
+    frames(324);
+    tapAt(kCentre);
+    frames(60);
+    EXPECT_FALSE(ember::Audio::getInstance()->isBackgroundMusicPlaying());
+    EXPECT_EQ(played("stopBackgroundMusic", "bgm_title.mp3"), 1);
+}
+
+TEST_F(TitleSceneTest, TheBonusMarkersShowOnlyAfterTheFirstClear) {
+    for (bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared);
+        if (cleared)
+            ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::GAME_CLEAR);
+        launch();
+        frames(324);  // the challenge mark has faded in by now, shown or not
+        EXPECT_EQ(part("challenge")->getOpacity(), 255);
+        EXPECT_EQ(part("challenge")->isVisible(), cleared);
+        EXPECT_EQ(part("load")->getChildByName("ginger")->isVisible(), cleared);
+        endRun();
+    }
+}
+
+TEST_F(TitleSceneTest, ADamagedFileIsLoggedAndTheTitleRunsWithoutItsParts) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"kind": "node"})", "TitleScene.csb has no \"fade\""},
+        {"not a scene", "TitleScene.csb could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        replaceInPack(Constants::TitleScene::NAME, c.text);
+        LogLines log;
+        launch();
+        frames(400);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(ember::Audio::getInstance()->getState().music, "bgm_title.mp3");
+        endRun();
+    }
+}
+
+}  // namespace
