@@ -149,7 +149,6 @@ class CodeInputTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ItemManager::destroyInstance();  // its handles read the tables the fixture has just renewed
         restartEntries();
         launch();
         complete(Type::TUTORIAL);
@@ -162,7 +161,6 @@ protected:
     void TearDown() override {
         restartEntries();
         GameFixture::TearDown();
-        ItemManager::destroyInstance();
     }
     // The entries live for the process.
     static void restartEntries() {

@@ -24,8 +24,8 @@ protected:
         EXPECT_FALSE(env()->ExceptionCheck()) << method;
     }
     bool isJapan() {
-        const jboolean japan =
-            env()->CallStaticBooleanMethod(activity(), env()->GetStaticMethodID(activity(), "isJapan", "()Z"));
+        const jboolean japan = env()->CallStaticBooleanMethod(
+            activity(), env()->GetStaticMethodID(activity(), "isJapan", "()Z"));
         EXPECT_FALSE(env()->ExceptionCheck());
         return japan == JNI_TRUE;
     }
