@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "App/StandInActivity.h"
 #include "CommandParser.h"
 #include "GameFixture.h"
 #include "Manager/GameManager.h"
@@ -306,7 +307,7 @@ TEST_F(PlayerTest, DrivesTheEnginesRandomSourceAndLanguage) {
 }
 
 TEST_F(PlayerTest, LaterCommandsSayTheyAreNotAvailableYet) {
-    for (const char* line : {"type hello", "video ready", "jni isJapan"}) {
+    for (const char* line : {"type hello"}) {
         expectFailure(line, "not available yet");
     }
 }
@@ -336,6 +337,31 @@ TEST_F(PlayerTest, ExpectConditionAndHintReadTheTables) {
     EXPECT_EQ(state.data["conditions"], Json::array({"2001"}));
     EXPECT_EQ(state.data["hint"], "3001");
     EXPECT_NE(state.detail.find("hints open: none\n"), std::string::npos) << state.detail;
+}
+
+TEST_F(PlayerTest, VideoAndJniReachTheStandInActivityAndTheExports) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    activity.reset();
+    expectOk("video ready");
+    EXPECT_TRUE(activity.isVideoLoaded());
+    expectFailure("video finish", "no rewarded video is playing");
+    expectOk("video none");
+    EXPECT_FALSE(activity.isVideoLoaded());
+
+    expectOk("language ja");
+    EXPECT_EQ(run("jni isJapan").message, "isJapan: true");
+    expectOk("language zh");
+    EXPECT_EQ(run("jni isJapan").message, "isJapan: false");
+
+    const LogLines executeLog;
+    expectOk("jni executeCpp 100%s done%n");
+    EXPECT_TRUE(executeLog.contains("100%s done%n"));
+
+    expectOk("jni provideIncentive");
+    EXPECT_EQ(run("expect hint 3001 open").ok, true);
+    expectOk("jni showFrameLayer");
+    EXPECT_NE(run("expect text 暂无广告").ok, false);
+    activity.reset();
 }
 
 TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "App/ActivityEntry.h"
 #include "App/GameApp.h"
+#include "App/StandInActivity.h"
 #include "BlockProbe.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
@@ -166,16 +168,17 @@ std::span<const CommandSpec> Player::commands() {
         {"background", "the application goes to the background", &Player::lifecycle},
         {"foreground", "the application comes back", &Player::lifecycle},
         {"type TEXT", "types into the open edit box (comes with the memo pad)", nullptr},
-        {"video ready|none|finish", "the stand-in activity's rewarded video (comes with the bridge)",
-         nullptr},
-        {"jni provideIncentive|showFrameLayer|isJapan", "calls a JNI export (comes with the bridge)",
-         nullptr},
-        {"jni executeCpp TEXT", "calls the executeCpp export (comes with the bridge)", nullptr},
+        {"video ready|none|finish",
+         "the stand-in activity's rewarded video: one is loaded, none is, or the playing one ends",
+         &Player::video},
+        {"jni provideIncentive|showFrameLayer|isJapan", "calls what the Java activity calls through JNI",
+         &Player::jni},
+        {"jni executeCpp TEXT", "hands the text to the executeCpp export, which logs it", &Player::jni},
         {"language ja|zh|en", "sets the device language", &Player::language},
         {"seed N", "restarts the engine's random source with seed N", &Player::seed},
         {"random N [N...]", "queues exact draws of the engine's random source", &Player::random},
         {"goto title|game|clear|credit|splash", "the game's own scene change with its fade", &Player::goTo},
-        {"state", "scene, layer stack, blocking, held and selected items (conditions and hints come later)",
+        {"state", "scene, layer stack, blocking, items, conditions, hints, panels and overlay flags",
          &Player::state},
         {"expect scene title|game|clear|credit|splash", "the scene manager's scene type",
          &Player::expectScene},
@@ -378,6 +381,33 @@ Reply Player::lifecycle(const Command& command) {
     }
     host_.enterForeground();
     return Reply::success("the application came back to the foreground");
+}
+
+Reply Player::video(const Command& command) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    const std::string& what = command.arg(0);
+    if (what == "finish") {
+        if (!activity.finishVideo()) return Reply::failure("no rewarded video is playing");
+        return Reply::success("the rewarded video finished");
+    }
+    activity.setVideoLoaded(what == "ready");
+    return Reply::success(what == "ready" ? "a rewarded video is loaded" : "no rewarded video is loaded");
+}
+
+Reply Player::jni(const Command& command) {
+    const std::string& what = command.arg(0);
+    if (what == "provideIncentive") {
+        ActivityEntry::provideIncentive();
+        return Reply::success("provideIncentive called");
+    }
+    if (what == "showFrameLayer") {
+        ActivityEntry::showFrameLayer();
+        return Reply::success("showFrameLayer called");
+    }
+    if (what == "isJapan")
+        return Reply::success(ActivityEntry::isJapan() ? "isJapan: true" : "isJapan: false");
+    ActivityEntry::executeCpp(command.arg(1));
+    return Reply::success("executeCpp called");
 }
 
 Reply Player::language(const Command& command) {

@@ -1,5 +1,7 @@
 #include "StateReport.h"
 
+#include <cmath>
+
 #include "BlockProbe.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
@@ -15,6 +17,7 @@
 #include "Screens/ItemListLayer.h"
 #include "Screens/Scene.h"
 #include "TypeName.h"
+#include "ember/Audio.h"
 #include "ember/Button.h"
 #include "ember/Stage.h"
 
@@ -121,6 +124,18 @@ Json panels() {
     return values;
 }
 
+/// The music that plays now, with its volume, and the last effect played.
+Json music() {
+    const ember::Audio::State& now = ember::Audio::getInstance()->getState();
+    Json heard = Json::object();
+    heard["track"] = now.playing ? Json(now.music) : Json(nullptr);
+    heard["volume"] = std::round(static_cast<double>(now.musicVolume) * 1000) / 1000;
+    for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+        if (call.command == "playEffect") heard["last effect"] = call.file;
+    }
+    return heard;
+}
+
 /// The overlay flags that are raised, and isTouch.
 Json flags() {
     const GameManager* manager = GameManager::getInstance();
@@ -145,7 +160,8 @@ constexpr Section kSections[] = {
     {"selected", selectedItem}, {"got", itemsGot},
     {"used", itemsUsed},        {"conditions", conditionsComplete},
     {"hints open", hintsOpen},  {"hint", currentHint},
-    {"panel bits", panels},         {"flags", flags},
+    {"panel bits", panels},     {"music", music},
+    {"flags", flags},
 };
 
 std::string textOf(const Json& value) {
