@@ -24,7 +24,9 @@ public:
     // A table parsed from text already read; fileName names it in messages and in save.
     static CsvData* createWithText(const std::string& fileName, const std::string& text);
 
+    // Reads the saved copy or else the default and builds the header and rows; false without lines.
     bool initWithFileName(const std::string& fileName);
+    // Builds the header and rows from text already read.
     bool initWithText(const std::string& fileName, const std::string& text);
 
     // The row map of the first row with this id; an empty map and a log line when there is none.
@@ -40,7 +42,9 @@ public:
     std::vector<RowMap> getValues(const std::string& column, int value) const;
     // The row map of the last row; an empty map when there are no rows.
     RowMap getLastValue() const;
+    // The row map of every row in row order.
     std::vector<RowMap> getAllValues() const;
+    // The column names of the header.
     const std::vector<std::string>& getKeys() const { return keys; }
     // The number of data rows.
     int getCount() const { return static_cast<int>(rows.size()); }

@@ -19,10 +19,12 @@ public:
     static DataManager* getInstance();
     /// A new manager; creating one writes the first-run defaults when they are missing.
     static DataManager* create();
+    /// Writes the first-run defaults (initialSetting).
     bool init() override;
 
     /// On a store without the flag: the flag, then "se" 100, then "bgm" 100.
     void initialSetting();
+    /// Whether the first-run defaults were written.
     bool isInitialSetting() const;
 
     /// Volumes in percent; a missing key reads as 0.
@@ -31,11 +33,13 @@ public:
     void saveBgmVolume(int percent);
     void saveSeVolume(int percent);
 
-    /// The current time in whole seconds since 1970, and the stored one.
+    /// Stores the current time in whole seconds since 1970; getBackgroundAt reads it back.
     void saveBackgroundAt();
     int getBackgroundAt() const;
+    /// Stores and reads the recovery time.
     void saveRecoveryAt(int value);
     int getRecoveryTime() const;
+    /// Stores and reads the "line" flag.
     void saveLineAt();
     bool isShowLineAt() const;
 

@@ -4,6 +4,7 @@
 #include "Manager/SceneManager.h"
 #include "Screens/GameScene.h"
 #include "Screens/Scene.h"
+#include "Screens/TutorialLayer.h"
 #include "ember/Actions.h"
 
 bool GameManager::isTouch = false;
@@ -80,6 +81,12 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
     if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene)) {
         game->setTouchBlockEnabled(enabled);
     }
+}
+
+void GameManager::showTutorialLayer() {
+    auto* parent = SceneManager::getInstance()->currentScene;
+    if (!parent) return;
+    if (auto* tutorial = TutorialLayer::create()) parent->addChild(tutorial);
 }
 
 void GameManager::showParticle() {

@@ -23,6 +23,8 @@ public:
     void createTouchBlockLayer(float seconds);
     /// Locks (false) or frees (true) the game scene's back button; nothing elsewhere.
     void setGameSceneTouchEnabled(bool enabled);
+    /// Adds a new tutorial to the current scene layer at the default depth.
+    void showTutorialLayer();
     /// Passed on to the game scene, which does nothing with them.
     void showParticle();
     void hiddenParticle();

@@ -73,6 +73,7 @@ public:
     // Tests only: drops the manager so the next getInstance reads the table afresh.
     static void destroyInstance();
 
+    // Reads one handle per row of "Item.csv", in file order.
     bool init() override;
 
     // The item of that id; an id the table does not hold at its place is logged and answered by a handle
@@ -103,6 +104,7 @@ public:
     using ember::Node::setVisible;
     // Opens the item's close-up from the bar.
     void showItemViewLayer(ItemType type);
+    // The bar's debug print, which prints nothing.
     void output();
 
 private:

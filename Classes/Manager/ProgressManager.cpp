@@ -126,14 +126,23 @@ void ProgressManager::provideIncentive() {
         return;
     }
     hint->releaseHint();
-    Vantor::Scene* layer = SceneManager::getInstance()->currentScene;
-    HintViewLayer* view = HintViewLayer::create(hint);
-    if (layer && view) {
-        layer->addChild(view, HINT_VIEW_DEPTH);
-    } else {
-        ember::log("ProgressManager: no scene layer to show hint %s on", hint->getId().c_str());
-    }
+    showHint(hint);
     CsvManager::getInstance()->saveAll();
+}
+
+void ProgressManager::showHint(Hint* hint) {
+    // A view that no layer holds would keep the hint-view flag raised until the frame ends.
+    Vantor::Scene* layer = SceneManager::getInstance()->currentScene;
+    if (!layer) {
+        ember::log("ProgressManager: no scene layer to show hint %s on", hint->getId().c_str());
+        return;
+    }
+    HintViewLayer* view = HintViewLayer::create(hint);
+    if (!view) {
+        ember::log("ProgressManager: the view of hint %s could not be built", hint->getId().c_str());
+        return;
+    }
+    layer->addChild(view, HINT_VIEW_DEPTH);
 }
 
 void ProgressManager::resetAllData() {

@@ -107,6 +107,8 @@ private:
     // or a hint unlocked.
     static bool markerHolds(const std::string& id, const std::string& key);
     static bool isObsolete(const Hint& hint);
+    // Adds the hint's view to the current scene layer; logs when there is no layer to show it on.
+    static void showHint(Hint* hint);
     void closeAllPanels();
     // The index of a group's value, or -1 (logged) for a type outside 1 to 9.
     static int fusumaIndex(FusumaType type);

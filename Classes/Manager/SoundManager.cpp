@@ -106,10 +106,10 @@ void SoundManager::stopMusic(float seconds) {
 
 void SoundManager::changeBackGroundMusic(char* file, float volume) {
     if (!isFile(file, "changeBackGroundMusic")) return;
-    auto* layer = sceneLayer();
-    if (!layer) return;
     stopMusic();
     defaultBgmVolume = volume;
+    auto* layer = SceneManager::getInstance()->currentScene;
+    if (!layer) return;  // stopMusic has logged it
     ember::RefPtr<SoundManager> self(this);
     runLater(layer, kTrackChangeDelay,
              [self, track = std::string(file), volume]() mutable { self->play(track.data(), volume); });

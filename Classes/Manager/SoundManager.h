@@ -154,21 +154,24 @@ public:
     static SoundManager* getInstance();
     /// A new player; creating one preloads the three main tracks.
     static SoundManager* create();
+    /// Preloads the title, game and stage-clear tracks.
     bool init() override;
 
     /// Keeps the factor and, unless music is playing, starts the track at the factor times the
     /// music percent; it loops unless it is the stage-clear track.
     void play(char* file, float volume);
-    /// Fades the music out in ten steps over 0.9 of the duration and stops it.
+    /// Fades the music out in ten steps over 0.9 of the duration (1 s without one) and stops it.
     void stopMusic();
     void stopMusic(float seconds);
-    /// Fades the current track out and starts the new one a second later.
+    /// Fades the current track out, keeps the factor and starts the new track a second later.
     void changeBackGroundMusic(char* file, float volume);
     /// Sets the effects volume to the factor times the effects percent and plays the effect once.
     void soundEffect(const char* file, float volume);
     /// The same after a delay.
     void soundEffect(const char* file, float volume, float delay);
+    /// Resumes paused music.
     void resumptionMusci();
+    /// Pauses the music.
     void pauseMusic();
     /// The factor given with the current track.
     float getDefaultBgmVolume() const { return defaultBgmVolume; }

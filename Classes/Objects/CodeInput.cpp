@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Objects/LockSettle.h"
 #include "ember/Widget.h"
 
 namespace {
@@ -47,15 +47,7 @@ bool CodeInput::isSolved() const {
 }
 
 void CodeInput::update(float dt) {
-    counter += dt;
-    const bool solved = isSolved();
-    auto* manager = GameManager::getInstance();
-    manager->setGameSceneTouchEnabled(!solved);
-    if (!solved || counter <= SETTLE_SECONDS) return;
-    manager->beginIgnoringInteractionEvents();
-    unscheduleUpdate();
-    manager->setGameSceneTouchEnabled(true);
-    close();
+    if (LockSettle::settle(*this, counter, dt, isSolved())) close();
 }
 
 void CodeInput::close() {

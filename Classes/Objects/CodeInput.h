@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Manager/ProgressManager.h"
+#include "Objects/LockSettle.h"
 #include "Objects/ObjectLayer.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ class Widget;
 class CodeInput : public ObjectLayer {
 public:
     /// How long a right entry must stay untouched, in seconds (strictly more is accepted).
-    static constexpr float SETTLE_SECONDS = 0.5f;
+    static constexpr float SETTLE_SECONDS = LockSettle::SECONDS;
 
     using ObjectLayer::close;
     /// The accepting sequence: the condition, a separate blocker, the sound, and the pop after

@@ -13,10 +13,14 @@ ConcentInput* ConcentInput::create() {
 bool ConcentInput::init() {
     if (!initWithLayerName(LAYER_NAME)) return false;
     for (ember::Widget* button : parts().numberedRange(0, 1))
-        setupHistoryButton(button, history);
+        setupButton(button);
     return startSettling();
 }
 
 bool ConcentInput::isEntryCorrect() const {
     return history == CORRECT_ARRAY || history == CORRECT_ARRAY_REVERS;
+}
+
+void ConcentInput::setupButton(ember::Widget* button) {
+    setupHistoryButton(button, history);
 }

@@ -4,6 +4,10 @@
 
 #include "Objects/CodeInput.h"
 
+namespace ember {
+class Widget;
+}  // namespace ember
+
 // The socket lock: two buttons whose values are their tags in the scene file; the last six
 // presses must give the answer, forwards or backwards.
 class ConcentInput : public CodeInput {
@@ -19,6 +23,9 @@ public:
     bool init() override;
 
 private:
+    // Lets a press of the button append its value, its tag, to the history.
+    void setupButton(ember::Widget* button);
+
     bool isEntryCorrect() const override;
 
     // The last six presses, oldest first; 0 until pressed, so 1, 0, 0, 0, 1 already opens it.

@@ -19,7 +19,11 @@ bool FurinInput::init() {
         ember::Widget* button = parts().numbered(value + 1);
         if (!button) continue;
         button->setTag(value);
-        setupHistoryButton(button, history);
+        setupButton(button);
     }
     return startSettling();
+}
+
+void FurinInput::setupButton(ember::Widget* button) {
+    setupHistoryButton(button, history);
 }

@@ -4,6 +4,10 @@
 
 #include "Objects/CodeInput.h"
 
+namespace ember {
+class Widget;
+}  // namespace ember
+
 // The wind-chime order lock: four buttons, one a chime; the last five presses must repeat the
 // order in which the room's chimes flash.
 class FurinInput : public CodeInput {
@@ -18,6 +22,9 @@ public:
     bool init() override;
 
 private:
+    // Lets a press of the button append its value, its tag, to the history.
+    void setupButton(ember::Widget* button);
+
     bool isEntryCorrect() const override { return history == CORRECT_ORDER_ARRAY; }
 
     // The last five presses, oldest first; -1 until pressed, so fewer than five never match.

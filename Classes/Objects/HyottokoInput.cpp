@@ -12,10 +12,14 @@ HyottokoInput* HyottokoInput::create() {
 bool HyottokoInput::init() {
     if (!initWithLayerName(LAYER_NAME)) return false;
     for (ember::Widget* button : parts().numberedRange(0, 1))
-        setupHistoryButton(button, history);
+        setupButton(button);
     return startSettling();
 }
 
 bool HyottokoInput::isRequirementMet() const {
     return isComplate(ProgressManager::ConditionType::FUSUMA_KOKESHI_OPEN);
+}
+
+void HyottokoInput::setupButton(ember::Widget* button) {
+    setupHistoryButton(button, history);
 }

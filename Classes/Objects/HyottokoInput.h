@@ -4,6 +4,10 @@
 
 #include "Objects/CodeInput.h"
 
+namespace ember {
+class Widget;
+}  // namespace ember
+
 // The mask lock: two buttons whose values are their tags in the scene file; the last six presses
 // must match, and only once the doll panels' secret has been opened.
 class HyottokoInput : public CodeInput {
@@ -18,6 +22,9 @@ public:
     bool init() override;
 
 private:
+    // Lets a press of the button append its value, its tag, to the history.
+    void setupButton(ember::Widget* button);
+
     bool isEntryCorrect() const override { return history == CORRECT_ARRAY; }
     // The doll panels must have been opened.
     bool isRequirementMet() const override;

@@ -152,7 +152,11 @@ void ObjectLayer::open(ember::Vec2 from) {
 }
 
 void ObjectLayer::switchThePoint(Direction direction) {
-    if (views.size() < 2) return;  // nowhere to turn
+    if (views.size() < 2) {
+        ember::log("ObjectLayer: %s has no other view to turn to",
+                   sceneFile.empty() ? "the layer" : sceneFile.c_str());
+        return;
+    }
     blocking()->beginIgnoringInteractionEvents();
     const float width = ember::Stage::getInstance()->getWinSize().width;
     const bool left = direction == Direction::LEFT;

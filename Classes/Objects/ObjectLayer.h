@@ -52,7 +52,7 @@ public:
     /// Zooms the current view in from the point to the middle in 0.2 s, input blocked meanwhile.
     void open(ember::Vec2 from);
     /// Turns to the neighbouring view in 0.2 s, input blocked meanwhile; currentIndex names the
-    /// new view at once.
+    /// new view at once. A layer with fewer than two views logs it and stays.
     virtual void switchThePoint(Direction direction);
     /// Redraws the layer from the game state; nothing to draw here.
     virtual void loadLayer();

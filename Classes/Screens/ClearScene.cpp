@@ -15,6 +15,7 @@
 #include "ember/Actions.h"
 #include "ember/Button.h"
 #include "ember/Create.h"
+#include "ember/TextWidget.h"
 #include "ember/Widget.h"
 
 namespace {
@@ -150,4 +151,14 @@ void ClearScene::sceneTransition() {
     if (panel) panel->setTouchEnabled(false);
     SoundManager::getInstance()->stopMusic();
     SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+}
+
+void ClearScene::localize() {
+    if (!allFound || !panel) return;
+    auto* label = panel->getChildByName<ember::TextWidget>(Constants::ClearScene::LABEL);
+    if (!label) return;
+    label->setFontName("");
+    label->setString(MessageConstants::FrameLayer::EN_REVIEW);
+    if (titleButton) titleButton->setTitleText(FrameLayer::BORING);
+    if (reviewButton) reviewButton->setTitleText(FrameLayer::EN_YES);
 }

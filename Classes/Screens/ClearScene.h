@@ -32,6 +32,12 @@ public:
     void showFrameLayer();
     /// Back to the title through the scene manager's fade.
     void sceneTransition();
+    /// English texts for the review panel (nothing calls it): the label's message and the
+    /// buttons' titles, with the fonts cleared.
+    void localize();
+
+    /// An empty text that nothing reads.
+    static constexpr const char* EN_REVIEW_MESSAGE = "";
 
 private:
     void attachHandlers();

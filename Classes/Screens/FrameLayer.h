@@ -54,7 +54,9 @@ private:
     void createButtons();
     /// The type's layout: which buttons show, and where.
     void setup();
+    /// No buttons: both hidden, the text at the frame's middle height.
     void hiddenButtons();
+    /// One button: No hidden, Yes centred and titled EN_OK.
     void hiddenNoButton();
     /// Fades the frame in (true) or out and away (false), blocking input meanwhile.
     void runAnimation(bool open);

@@ -14,10 +14,10 @@
 #include "Screens/Interface.h"
 #include "Screens/ItemListLayer.h"
 #include "Screens/TutorialLayer.h"
-#include "ember/Actions.h"
 #include "ember/Button.h"
 #include "ember/Create.h"
 #include "ember/Log.h"
+#include "ember/WeakRef.h"
 #include "ember/Widget.h"
 
 namespace {
@@ -33,14 +33,6 @@ constexpr float kFooterSoundVolume = 0.5f;
 // The memo swipe: it starts at the right edge and moves left by more than this.
 constexpr float kSwipeStartX = 600;
 constexpr float kSwipeDistance = 40;
-
-// A direct child of the type, or nullptr with one log line.
-template <class T>
-T* findPart(ember::Node* parent, const char* name) {
-    T* part = parent ? parent->getChildByName<T>(name) : nullptr;
-    if (!part) ember::log("GameScene: %s has no \"%s\"", Constants::GameScene::NAME, name);
-    return part;
-}
 
 void playFooterSound() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, kFooterSoundVolume);
@@ -75,14 +67,14 @@ void GameScene::update(float) {}
 
 void GameScene::findParts(ember::Node* root) {
     if (!root) return;  // already logged; the screen stays empty
-    footer = findPart<ember::Widget>(root, Constants::GameScene::FOOTER);
-    header = findPart<ember::Widget>(root, Constants::GameScene::HEADER);
-    roomContainer = findPart<ember::Widget>(root, Constants::GameScene::LAYER);
+    footer = partNamed<ember::Widget>(root, Constants::GameScene::FOOTER);
+    header = partNamed<ember::Widget>(root, Constants::GameScene::HEADER);
+    roomContainer = partNamed<ember::Widget>(root, Constants::GameScene::LAYER);
     blocker = root->getChildByTag<ember::Widget>(kBlockerTag);
     if (!blocker) ember::log("GameScene: %s has no blocker (tag 0)", Constants::GameScene::NAME);
-    leftButton = findPart<ember::Button>(footer, Constants::GameScene::LEFT);
-    rightButton = findPart<ember::Button>(footer, Constants::GameScene::RIGHT);
-    backButton = findPart<ember::Button>(footer, Constants::GameScene::BACK);
+    leftButton = partNamed<ember::Button>(footer, Constants::GameScene::LEFT);
+    rightButton = partNamed<ember::Button>(footer, Constants::GameScene::RIGHT);
+    backButton = partNamed<ember::Button>(footer, Constants::GameScene::BACK);
 }
 
 void GameScene::setupHeader() {
@@ -121,10 +113,8 @@ void GameScene::turn(ObjectLayer::Direction direction) {
 }
 
 void GameScene::setWidgetEvent(ember::Widget* widget, const std::function<void(ember::Ref*)>& callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback](ember::Ref* sender, ember::Widget::TouchEventType type) {
-        if (type != ember::Widget::TouchEventType::ENDED || GameManager::isTouch) return;
-        callback(sender);
+    Vantor::Scene::setWidgetEvent(widget, [callback](ember::Ref* sender) {
+        if (!GameManager::isTouch) callback(sender);
     });
 }
 
@@ -147,11 +137,6 @@ void GameScene::setupTutorial() {
     runDelayed(kTutorialDelay, [this] {
         if (auto* tutorial = TutorialLayer::create()) addChild(tutorial);
     });
-}
-
-void GameScene::runDelayed(float seconds, std::function<void()> fn) {
-    runAction(
-        ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create(std::move(fn))}));
 }
 
 void GameScene::addObjectLayer(ObjectLayer* layer) {

@@ -19,6 +19,7 @@ class ItemListLayer;
 /// layer stack (the room first, the top close-up last) and hands every touch to the top.
 class GameScene : public Vantor::Scene {
 public:
+    /// A new game scene; nullptr when the node fails to initialise.
     static GameScene* create();
     /// Builds the screen, pushes the room and starts the delayed music, banners and, on the
     /// first game, the tutorial. A missing part of the scene file is logged and left out.
@@ -28,7 +29,9 @@ public:
 
     /// A copy of the layer stack, top last.
     ember::RefVector<ObjectLayer> getObjectLayers() const { return objectLayers; }
+    /// The item bar in the header.
     ItemListLayer* getItemListLayer() const { return itemListLayer; }
+    /// The bonus counter in the header.
     BonusListLayer* getBonusListLayer() const { return bonusListLayer; }
 
     /// Pushes a layer and sets the footer for it.
@@ -40,6 +43,7 @@ public:
     void removeObjectLayer(int n);
     /// The turn buttons show on the room, the back button on any other top.
     void setBtnVisble(ObjectLayer* top);
+    /// Shows or hides the left, right and back buttons directly.
     void setBtnVisble(bool left, bool right, bool back);
     /// false locks the back button and makes the blocker take touches; true frees both.
     void setTouchBlockEnabled(bool enabled);
@@ -81,8 +85,6 @@ private:
     void setupHeader();
     /// On the first game the tutorial after 1 s; later games allow the memo pad at once.
     void setupTutorial();
-    /// Runs fn after the delay, as an action of this layer.
-    void runDelayed(float seconds, std::function<void()> fn);
     /// The pop's end: the layer leaves its parent and the stack, and the footer follows the top.
     std::function<void()> popWhenClosed(ObjectLayer* layer);
     /// Closes the layer at the index and redraws the one beneath it.

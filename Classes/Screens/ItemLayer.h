@@ -13,12 +13,14 @@ class Widget;
 // The base of item pictures that react in the item close-up: a touchable image view of one item.
 class ItemLayer : public ember::ImageView {
 public:
+    // A touchable picture without an item.
     static ItemLayer* create();
     // The image view's own initialisation, then touch on.
     bool init() override;
 
     // Runs the callback each time a touch on the widget ends, whether or not a close-up is opening.
     void setWidgetEvent(ember::Widget* widget, const std::function<void(ember::Ref*)>& callback);
+    // The item pictured.
     ItemManager::ItemType getItemType() const { return itemType; }
 
     // Fades out over 0.5 s, shows the picture and fades back in; after 1 s runs the callback and plays

@@ -57,6 +57,8 @@ void ItemListLayer::loadBar(ember::Node* root) {
     if (ember::Node* border = root->findDescendantByName(Constants::ItemListLayer::BORDER)) {
         using Type = ProgressManager::ConditionType;
         border->setVisible(!ProgressManager::getInstance()->getCondition(Type::GAME_CLEAR)->isComplate());
+    } else {
+        logMissing(Constants::ItemListLayer::BORDER);
     }
     ember::Node* bar = root->getChildByName(Constants::ItemListLayer::ITEMLIST);
     if (!bar) {

@@ -82,6 +82,7 @@ private:
     int emptySlot() const;
     /// The first slot with the tag, or -1.
     int slotTagged(int tag) const;
+    /// The item the slot holds, 0 when empty.
     ItemManager::ItemType typeIn(int slot) const;
 
     ember::WeakRef<ItemViewLayer> itemViewLayer;  // the close-up the bar opened, while it exists

@@ -52,9 +52,16 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
 
     ember::Node* root = ember::SceneReader::load(Constants::ItemViewLayer::NAME);
     frame = root ? root->getChildByName<ember::ImageView>(Constants::ItemViewLayer::LAYER) : nullptr;
-    if (!frame) {
-        ember::log("ItemViewLayer: no frame \"%s\" in %s", Constants::ItemViewLayer::LAYER,
-                   Constants::ItemViewLayer::NAME);
+    auto* closeButton =
+        frame ? frame->getChildByName<ember::Widget>(Constants::ItemViewLayer::CLOSE) : nullptr;
+    if (!closeButton) {
+        if (root) {  // else the reader has logged the file
+            ember::log("ItemViewLayer: %s has no \"%s\"; the close-up leaves at once",
+                       Constants::ItemViewLayer::NAME,
+                       frame ? Constants::ItemViewLayer::CLOSE : Constants::ItemViewLayer::LAYER);
+        }
+        frame = nullptr;
+        leaveAtOnce();
         return true;
     }
     content = createItem(type);
@@ -65,13 +72,14 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     runAction(ember::Sequence::create({ember::DelayTime::create(kPanelHideDelay), ember::CallFunc::create([] {
                                            AdManager::getInstance()->hideAllPanelView();
                                        })}));
-    auto* closeButton = frame->getChildByName<ember::Widget>(Constants::ItemViewLayer::CLOSE);
-    if (!closeButton) {
-        ember::log("ItemViewLayer: no button \"%s\" in the frame", Constants::ItemViewLayer::CLOSE);
-    }
     setWidgetEvent(closeButton, [this](ember::Ref*) { close(); });
     addChild(root);
     return true;
+}
+
+void ItemViewLayer::leaveAtOnce() {
+    // Nothing could close it: it would swallow every touch below the header with the flag raised.
+    runAction(ember::CallFunc::create([this] { removeFromParent(); }));
 }
 
 ember::ImageView* ItemViewLayer::createItem(ItemManager::ItemType type) {

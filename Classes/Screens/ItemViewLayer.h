@@ -19,19 +19,22 @@ public:
     ItemViewLayer();
     ~ItemViewLayer() override;
 
-    // Builds the close-up and starts its pop-in; false only when the layer base fails. A missing frame
-    // is logged and the close-up then closes without its flight.
+    // Builds the close-up and starts its pop-in; false only when the layer base fails. Without its frame
+    // or close button it is logged and leaves its parent on its first frame.
     bool initWithItemType(ItemManager::ItemType type);
     // The picture: an incense box that opens on tap for the three boxes, a plain picture otherwise.
     ember::ImageView* createItem(ItemManager::ItemType type);
     // Flies into the item's slot while shrinking to nothing in 0.2 s, then leaves its parent; an item used
     // up meanwhile leaves the bar.
     void close();
+    // The item shown.
     ItemManager::ItemType getItemType() const { return itemType; }
 
 private:
     // Runs the frame's fade-in and its scale 0.8 -> 1.05 -> 1.0.
     void popIn();
+    // Removes the close-up from its parent on its first frame.
+    void leaveAtOnce();
     // The type whose slot the close-up flies to.
     ItemManager::ItemType flightType() const;
 

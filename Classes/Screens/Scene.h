@@ -19,6 +19,8 @@ public:
     /// A scene layer that dies while current (the end of the process, a test) stops being current.
     ~Scene() override;
 
+    /// A touch began, moved or ended at the world point; empty here. The forms with an id are
+    /// called by nothing.
     virtual void touch(ember::Vec2 point);
     virtual void touchMoved(ember::Vec2 point);
     virtual void touchEnded(ember::Vec2 point);

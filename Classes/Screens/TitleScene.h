@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Screens/Scene.h"
 
 namespace ember {
@@ -27,13 +29,36 @@ public:
     /// until the change has started, so one tap makes one change.
     void sceneTransition(int sceneType);
 
+    // Not part of the title's flow: nothing calls these.
+    /// The name fades in after the lead-in; the buttons follow and take taps; then the
+    /// notification is set up.
+    void fadeLabels();
+    /// Slides a picture in over the title (from below, or shown in place) with input blocked;
+    /// a tap takes it away again.
+    void showImage(const std::string& file, bool slideFromBelow);
+    /// Asks whether to drop all progress; Yes starts a new game.
+    void showFrameLayer();
+    /// Empty.
+    void showReviewLayer();
+    /// Empty; the title runs it while it is built.
+    void showSnow();
+    /// (a + b + c) / 3 in whole numbers.
+    static float getAvetage(int a, int b, int c);
+
 private:
     /// 0 at the start of the run, 2 s when entered from another scene during its fade.
     static float leadIn();
     /// The name and the challenge mark fade in; the cover takes taps at the end.
     void fadeInLabels();
+    /// The picture of showImage leaves (downwards when it came from below) and is removed.
+    void hideImage(ember::ImageView* image, bool slideFromBelow);
 
+    ember::Button* newGame = nullptr;
+    ember::Button* loadGame = nullptr;
+    ember::Button* credit = nullptr;
     ember::Button* titleName = nullptr;
     ember::ImageView* fade = nullptr;
     ember::ImageView* challenge = nullptr;
+    /// The lead-in of the intro, fixed when the title is built.
+    float delay = 0;
 };

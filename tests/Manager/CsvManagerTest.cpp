@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../Common/TableSandbox.h"
+#include "Common/Common.h"
 #include "Common/CsvData.h"
 
 namespace {
@@ -158,6 +159,65 @@ TEST_F(CsvManagerTest, AServingTableStillReadsItsMissingCellsAsSet) {
     CsvData* items = load("Item.csv");
     EXPECT_TRUE(items->isSavedCopy());
     EXPECT_EQ(items->getValue("1109", "isGet"), "");
+}
+
+struct PackTable {
+    const char* file;
+    std::vector<std::string> flags;  // the flag columns, every one "0" in a new game
+    int firstId;
+    int rowCount;
+};
+
+// The shipped default tables: one line per row with exactly the header's cells (a comma in a text or a
+// final line break would shift cells or add a row), ids in order without gaps, every flag "0".
+TEST_F(CsvManagerTest, TheShippedDefaultTablesKeepTheFormat) {
+    const PackTable tables[] = {
+        {"Item.csv", {"isGet", "isUse"}, 1001, 108},
+        {"Condition.csv", {"isComplate"}, 2001, 37},
+        {"Hint.csv", {"isOpen"}, 3001, 41},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.file);
+        const std::string bytes = TableSandbox::read(std::string(SUMIRO_RES_DIR) + "/CsvData/" + t.file);
+        sandbox.putDefault(t.file, bytes);
+        EXPECT_EQ(bytes.find('\r'), std::string::npos);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_NE(bytes.back(), '\n');
+        const auto lines = Vantor::Common::splitString(bytes, "\n");
+        const auto width = CsvData::subCsvLine(lines.front()).size();
+        for (const auto& line : lines)
+            EXPECT_EQ(CsvData::subCsvLine(line).size(), width) << line;
+
+        CsvData* data = load(t.file);
+        EXPECT_EQ(data->toText(), bytes);
+        ASSERT_EQ(data->getCount(), t.rowCount);
+        const auto ids = data->getValues("id");
+        for (int i = 0; i < t.rowCount; ++i) {
+            EXPECT_EQ(ids[i], Vantor::Common::to_string(t.firstId + i));
+            for (const auto& flag : t.flags)
+                EXPECT_EQ(data->getValue(ids[i], flag), "0") << ids[i] << " " << flag;
+        }
+    }
+}
+
+// Every hint names at least one marker, each with a key, and its text holds no list separator.
+TEST_F(CsvManagerTest, TheShippedHintsNameTheirMarkersWithKeys) {
+    sandbox.putDefault("Hint.csv", TableSandbox::read(std::string(SUMIRO_RES_DIR) + "/CsvData/Hint.csv"));
+    CsvData* hints = load("Hint.csv");
+    for (const auto& id : hints->getValues("id")) {
+        const auto markers = CsvData::getNestData(hints->getValue(id, "conditionId"));
+        const auto keys = CsvData::getNestData(hints->getValue(id, "conditionKey"));
+        EXPECT_EQ(keys.size(), markers.size()) << id;
+        EXPECT_EQ(hints->getValue(id, "text").find('|'), std::string::npos) << id;
+        for (std::size_t i = 0; i < markers.size() && i < keys.size(); ++i) {
+            const int marker = Vantor::Common::stoi(markers[i]);
+            EXPECT_EQ(Vantor::Common::to_string(marker), markers[i]) << id;
+            EXPECT_GT(marker, 1000) << id;
+            if (marker < 2000) {
+                EXPECT_TRUE(keys[i] == "isGet" || keys[i] == "isUse") << id << " " << keys[i];
+            }
+        }
+    }
 }
 
 }  // namespace

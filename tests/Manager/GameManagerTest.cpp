@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "App/BaseLayer.h"
+
 #include "GameFixture.h"
 #include "Manager/SceneManager.h"
 #include "Screens/GameScene.h"
+#include "Screens/TutorialLayer.h"
 #include "ember/Button.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
@@ -49,6 +54,53 @@ TEST_F(GameManagerTest, SharedBlockIsALatchThatTheFirstEndRemoves) {
     EXPECT_FALSE(blocked());
     manager->endIgnoringInteractionEvents();  // nothing held: harmless
     EXPECT_FALSE(blocked());
+}
+
+TEST_F(GameManagerTest, BothBlockersAreInvisibleLayersFarLargerThanTheScreenAboveEverything) {
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        ember::Color4B colour;
+    };
+    const Case cases[] = {
+        {"shared", [this] { manager->beginIgnoringInteractionEvents(); }, ember::Color4B(100, 0, 0, 0)},
+        {"separate", [this] { manager->createTouchBlockLayer(1.0f); }, ember::Color4B(0, 0, 100, 0)},
+    };
+    Vantor::Scene* title = SceneManager::getInstance()->currentScene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = title->getChildrenCount();
+        c.begin();
+        ASSERT_EQ(title->getChildrenCount(), before + 1);
+        auto* blocker = dynamic_cast<BaseLayer*>(title->getChildren().back());
+        ASSERT_NE(blocker, nullptr);
+        const ember::Color4B colour = blocker->getColor4B();
+        EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b, colour.a}),
+                  (std::vector<int>{c.colour.r, c.colour.g, c.colour.b, c.colour.a}));
+        EXPECT_EQ(blocker->getOpacity(), 0);
+        EXPECT_EQ(blocker->getContentSize().width, 2000);
+        EXPECT_EQ(blocker->getContentSize().height, 2000);
+        EXPECT_EQ(blocker->getPositionX(), -500);
+        EXPECT_EQ(blocker->getPositionY(), 0);
+        EXPECT_EQ(blocker->getGlobalZOrder(), 1000);
+        EXPECT_EQ(blocker->getLocalZOrder(), 1000);
+        // Asked before listeners above the game's own depths, and over points off the screen too.
+        auto* floor = ember::Widget::create();
+        floor->setContentSize(ember::Size(640, 1136));
+        floor->setAnchorPoint(ember::Vec2(0, 0));
+        floor->setGlobalZOrder(255);
+        floor->setTouchEnabled(true);
+        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
+            if (type == ember::Widget::TouchEventType::ENDED) ++taps;
+        });
+        title->addChild(floor, 2000);
+        EXPECT_TRUE(blocked());
+        EXPECT_TRUE(blocker->getBoundingBox().containsPoint(ember::Vec2(-499, 1999)));
+        EXPECT_FALSE(blocker->getBoundingBox().containsPoint(ember::Vec2(-501, 100)));
+        floor->removeFromParent();
+        blocker->removeFromParent();
+        manager->endIgnoringInteractionEvents();
+    }
 }
 
 TEST_F(GameManagerTest, TwoTimedBeginsEndWithTheShorter) {
@@ -112,6 +164,17 @@ TEST_F(GameManagerTest, GameSceneLockOnlyActsOnTheGameScene) {
     manager->setGameSceneTouchEnabled(true);
     EXPECT_TRUE(back->isTouchEnabled());
     EXPECT_FALSE(blocker->isTouchEnabled());
+}
+
+TEST_F(GameManagerTest, TheTutorialOpensOnTheCurrentSceneLayerAtTheDefaultDepth) {
+    Vantor::Scene* title = SceneManager::getInstance()->currentScene;
+    manager->showTutorialLayer();
+    TutorialLayer* tutorial = nullptr;
+    for (ember::Node* child : title->getChildren()) {
+        if (auto* found = dynamic_cast<TutorialLayer*>(child)) tutorial = found;
+    }
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->getLocalZOrder(), 0);
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST_F(ProgressManagerTest, WithoutASceneLayerTheHintIsStillUnlockedAndSaved) {
     useChain();
     ProgressManager::getInstance()->provideIncentive();
     EXPECT_EQ(sandbox.logged("no scene layer"), 1);
+    EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());  // no view built for nowhere
     EXPECT_NE(sandbox.saved("Hint.csv").find("3001,拿电池,1001,isGet,1"), std::string::npos);
 }
 

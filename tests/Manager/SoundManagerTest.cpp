@@ -311,9 +311,12 @@ TEST_F(SoundManagerPlayTest, BadInputIsLoggedAndIgnored) {
     SceneManager::getInstance()->currentScene = nullptr;
     sound->stopMusic();
     sound->soundEffect(Files::YES_BTN, 0.5f, 1.0f);
+    sound->changeBackGroundMusic(Files::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
     seconds(2.0);
     EXPECT_TRUE(audio->getCalls().empty());
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    // The factor follows the track change even when nothing can be scheduled.
+    EXPECT_FLOAT_EQ(sound->getDefaultBgmVolume(), SoundManager::BGM_GAME_VOLUME);
     EXPECT_TRUE(log.contains("without a file"));
     EXPECT_TRUE(log.contains("no scene layer"));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "App/StandInActivity.h"
 #include "Data/Condition.h"
 #include "Data/Item.h"
 #include "Data/ObjectConstants.h"
@@ -17,6 +18,7 @@
 #include "Manager/SoundManager.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
+#include "Screens/ItemListLayer.h"
 #include "ember/Audio.h"
 #include "ember/Button.h"
 #include "ember/Create.h"
@@ -39,6 +41,7 @@ const ember::Vec2 kRight(570, 836);
 const ember::Vec2 kObj(100, 600);
 const ember::Vec2 kItem(320, 600);
 const ember::Vec2 kBonus(540, 600);
+const ember::Vec2 kNeedy(200, 100);
 
 // A close-up written on the base the way the game's close-ups are: its file, its parts, its taps
 // and its rewards. It also carries a lock's settle, so that the closing can be checked against it.
@@ -59,6 +62,11 @@ public:
         bonus = parts().named(Name::BONUS);
         setWidgetEvent(obj, [this] { ++taps; });
         setItemEvent(ItemManager::KEY, item);
+        needy = parts().numbered(2);
+        setItemEvent(ItemManager::HAMMER, needy, ItemManager::BATTERY_1, [this] {
+            ++dones;
+            gotAtDone = ItemManager::getInstance()->getItem(ItemManager::HAMMER)->isGet();
+        });
         setBonusGameItem(BonusListLayer::DOOR, bonus);
         scheduleUpdate();
         return loadAndShow();
@@ -91,7 +99,10 @@ public:
     ember::Widget* obj = nullptr;
     ember::Widget* item = nullptr;
     ember::Widget* bonus = nullptr;
+    ember::Widget* needy = nullptr;  // picked up only while the first battery is selected
     int taps = 0;
+    int dones = 0;
+    bool gotAtDone = false;
     int loads = 0;
     int reveals = 0;
     int accepted = 0;
@@ -234,14 +245,23 @@ TEST_F(PlainLayerTest, CloseCallsBackWhenTheFadeHasEnded) {
 
 TEST_F(ObjectLayerTest, ACloseUpFromItsFileIsPushedDrawnAndFadedIn) {
     GameScene* game = enterGame();
+    const auto panelCalls = [] {
+        int count = 0;
+        for (const auto& call : StandInActivity::getInstance().getCalls())
+            count += call.method.rfind("hidePanelView", 0) == 0;
+        return count;
+    };
+    StandInActivity::getInstance().clearCalls();
     FixtureCloseUp* layer = openFromTop(game, [] { return FixtureCloseUp::create(); });
     EXPECT_EQ(game->getObjectLayers().back(), layer);
+    EXPECT_EQ(panelCalls(), 0);  // the native panel is chosen once the opening has passed
     ASSERT_EQ(layer->getViews().size(), 1u);
     EXPECT_EQ(layer->getViews().front()->getName(), "front");
     EXPECT_EQ(layer->getContentSize(), ember::Size(640, 736));
     EXPECT_EQ(layer->loads, 1);
     EXPECT_EQ(layer->getViews().front()->getOpacity(), 0);
     frames(kOpeningFrames);
+    EXPECT_GT(panelCalls(), 0);
     EXPECT_EQ(layer->getViews().front()->getOpacity(), 255);
     EXPECT_FALSE(isBlocked());
 
@@ -310,6 +330,7 @@ TEST_F(ObjectLayerTest, AFileWithoutFrontOrMissingGivesAnEmptyButSafeCloseUp) {
         EXPECT_TRUE(layer->getViews().empty());
         layer->runActions(0, true);
         layer->switchThePoint(ObjectLayer::Direction::RIGHT);
+        EXPECT_TRUE(logs.contains("ObjectLayer: " + std::string(c.file) + " has no other view to turn to"));
         game->removeObjectLayer();
         frames(61);
         EXPECT_EQ(game->getObjectLayers().size(), 1u);
@@ -540,6 +561,44 @@ TEST_F(ObjectLayerTest, APickUpFillsTheBarUnlessItIsFull) {
     }
 }
 
+TEST_F(ObjectLayerTest, APickUpThatNeedsAnItemActsOnlyWhileItIsSelectedAndSkipsTheFullBar) {
+    using Type = ItemManager::ItemType;
+    struct Case {
+        const char* what;
+        std::vector<Type> held;
+        bool select;
+        bool added;
+    };
+    const std::vector<Type> six{ItemManager::BATTERY_1, ItemManager::BATTERY_2, ItemManager::CASSETE_1,
+                                ItemManager::CASSETE_2, ItemManager::MISER,     ItemManager::KOKESHI};
+    const Case cases[] = {
+        {"nothing selected", {ItemManager::BATTERY_1}, false, false},
+        {"the needed item selected", {ItemManager::BATTERY_1}, true, true},
+        {"selected with a full bar", six, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameScene* game = enterGame(c.held);
+        FixtureCloseUp* layer = openOn(game);
+        if (c.select) {
+            ember::Node* slot = game->getItemListLayer()->getItemButtons().at(0);
+            tapAt(slot->convertToWorldSpace(ember::Vec2(40, 40)));
+            frames(1);
+        }
+        ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(),
+                  c.select ? ItemManager::BATTERY_1 : ItemManager::NONE);
+        EXPECT_TRUE(layer->needy->isVisible());
+        tapAt(kNeedy);
+        EXPECT_EQ(isBlocked(), c.added);
+        EXPECT_EQ(childOf<FrameLayer>(game), nullptr);
+        frames(12);  // 0.2 s
+        EXPECT_EQ(got(ItemManager::HAMMER), c.added);
+        EXPECT_EQ(layer->dones, c.added ? 1 : 0);
+        EXPECT_FALSE(layer->gotAtDone);  // done runs before the item is added
+        EXPECT_EQ(layer->needy->isTouchEnabled(), !c.added);
+    }
+}
+
 TEST_F(ObjectLayerTest, ABonusCatShowsAfterTheFirstClearUntilItIsFound) {
     struct Case {
         const char* what;
@@ -580,6 +639,7 @@ TEST_F(ObjectLayerTest, TheEighthBonusFindLeadsToTheClearSceneOneSecondLater) {
         GameScene* game = enterGame(found, {Condition::GAME_CLEAR});
         FixtureCloseUp* layer = openOn(game);
         ember::Audio::getInstance()->clearCalls();
+        const float music = ember::Audio::getInstance()->getBackgroundMusicVolume();
         tapAt(kBonus);
         frames(11);
         EXPECT_EQ(BonusListLayer::getGingerCount(), c.foundBefore);
@@ -590,6 +650,8 @@ TEST_F(ObjectLayerTest, TheEighthBonusFindLeadsToTheClearSceneOneSecondLater) {
         EXPECT_FALSE(layer->bonus->isTouchEnabled());
         frames(59);
         EXPECT_EQ(isBlocked(), c.clears);  // the eighth blocks input for 2 s
+        EXPECT_EQ(ember::Audio::getInstance()->getBackgroundMusicVolume() < music,
+                  c.clears);  // and fades the music
         EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::GAME);
         frames(1);
         EXPECT_EQ(SceneManager::getInstance()->getSceneType(),

@@ -43,6 +43,8 @@ const ember::Vec2 kGinger(320, 700);
 const ember::Vec2 kReviewPanelReview(190, 180);
 const ember::Vec2 kReviewPanelTitle(450, 180);
 const ember::Vec2 kFrameTitle(450, 400);
+const ember::Vec2 kReviewPanelItself(320, 100);
+const ember::Vec2 kFramePanelItself(320, 850);
 
 struct Moment {
     const char* what;
@@ -266,6 +268,59 @@ TEST_F(ClearSceneTest, TheReviewButtonOpensTheStorePageAndTheTitleFollowsASecond
               std::vector<StandInActivity::Argument>{std::string(NativeLauncher::Url::REVIEW)});
     EXPECT_FALSE(part<ember::Button>(clear, "review", "review")->isTouchEnabled());
     expectMoments({{"title", [] { return onTitle(); }, 60}}, 70);
+}
+
+TEST_F(ClearSceneTest, ATapOnThePanelItselfLeadsToTheTitle) {
+    struct Case {
+        int found;
+        ember::Vec2 at;
+    };
+    for (const Case& c : {Case{8, kReviewPanelItself}, Case{0, kFramePanelItself}}) {
+        SCOPED_TRACE(c.found);
+        ClearScene* clear = enterClear(c.found);
+        if (c.found == 0) {
+            // Through the announcement; the popup takes taps once it has faded in, then closes.
+            frames(kTapTargetReady);
+            tapAt(kSentence);
+            frames(300);
+            tapPopupButton(clear);
+            frames(60);
+            ASSERT_EQ(popup(clear), nullptr);
+        } else {
+            frames(kFadeFrames);
+        }
+        tapAt(c.at);
+        EXPECT_TRUE(onTitle());
+        frames(kFadeFrames);
+    }
+}
+
+TEST_F(ClearSceneTest, LocalizeGivesOnlyTheReviewPanelItsEnglishTexts) {
+    struct Case {
+        int found;
+        const char* panel;
+        const char* label;
+        const char* title;
+        const char* review;
+    };
+    const Case cases[] = {
+        {8, "review", MessageConstants::FrameLayer::EN_REVIEW, FrameLayer::BORING, FrameLayer::EN_YES},
+        {0, "frame", nullptr, "返回标题", "评价"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        ClearScene* clear = enterClear(c.found);
+        clear->localize();
+        EXPECT_EQ(part<ember::Button>(clear, c.panel, "title")->getTitleText(), c.title);
+        EXPECT_EQ(part<ember::Button>(clear, c.panel, "review")->getTitleText(), c.review);
+        if (c.label) {
+            auto* label = part<ember::TextWidget>(clear, c.panel, "label");
+            EXPECT_EQ(label->getString(), c.label);
+            EXPECT_EQ(label->getFontName(), "");
+        }
+        SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        frames(kFadeFrames);
+    }
 }
 
 // Kept as designed: the title button still works during the review button's second, and the

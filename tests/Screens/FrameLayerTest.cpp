@@ -12,7 +12,9 @@
 #include "Manager/AdManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Screens/GameScene.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/Button.h"
@@ -242,6 +244,44 @@ TEST_F(FrameLayerTest, OpeningHidesTheShownPanel) {
     const auto& calls = StandInActivity::getInstance().getCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "hidePanelView3");
+}
+
+// A later game on screen whose visible state calls for the activity's first panel (the menu).
+class FrameLayerOnGameTest : public FrameLayerTest {
+protected:
+    void SetUp() override {
+        FrameLayerTest::SetUp();
+        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+        auto* scene = ember::Scene::create();
+        auto* game = GameScene::create();
+        scene->addChild(game);
+        SceneManager::getInstance()->currentScene = game;
+        ember::Stage::getInstance()->replaceScene(scene);
+        frames(1);
+        GameManager::getInstance()->setMenuLayerFlg(true);
+        StandInActivity::getInstance().clearCalls();
+    }
+    void TearDown() override {
+        GameManager::getInstance()->setMenuLayerFlg(false);
+        FrameLayerTest::TearDown();
+    }
+    static int panelShows() {
+        int count = 0;
+        for (const auto& call : StandInActivity::getInstance().getCalls())
+            count += call.method == "showPanelView1";
+        return count;
+    }
+};
+
+TEST_F(FrameLayerOnGameTest, ThePanelIsDecidedAgainAtTheEndOfTheCloseAndWhenThePopupGoes) {
+    FrameLayer* popup = FrameLayer::createWithText(FrameLayer::FrameType(1), Message::ITEM_MAX,
+                                                   FrameLayer::fileName::WARNING);
+    seconds(1.0);
+    tapButton(popup, "Yes");
+    seconds(0.9);
+    EXPECT_EQ(panelShows(), 0);
+    seconds(0.2);
+    EXPECT_EQ(panelShows(), 2);  // the fade's end, then the destructor
 }
 
 TEST_F(FrameLayerTest, WithoutItsSceneFileThePopupStaysOffScreen) {

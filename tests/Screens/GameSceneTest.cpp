@@ -15,12 +15,16 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/HomeLayer.h"
+#include "Screens/BonusListLayer.h"
+#include "Screens/Interface.h"
+#include "Screens/ItemListLayer.h"
 #include "Screens/TutorialLayer.h"
 #include "ember/Audio.h"
 #include "ember/Button.h"
 #include "ember/Create.h"
 #include "ember/FileUtils.h"
 #include "ember/Stage.h"
+#include "ember/Widget.h"
 
 namespace {
 
@@ -178,6 +182,43 @@ TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
         EXPECT_EQ(probe.seenFrame, probe.expectedFrame) << probe.what;
     EXPECT_TRUE(
         ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
+}
+
+TEST_F(GameSceneTest, BuildsHeaderRoomFooterAndForwarder) {
+    Vantor::Scene* previous = SceneManager::getInstance()->currentScene;
+    const auto blockersOn = [](ember::Node* layer) {
+        int count = 0;
+        for (ember::Node* child : layer->getChildren())
+            count += child->getGlobalZOrder() == 1000;
+        return count;
+    };
+    const int blockersBefore = blockersOn(previous);
+    GameScene* game = startGame(false);
+    ASSERT_NE(game, nullptr);
+    // The first game's 2-second blocker lands on the scene layer that is still current meanwhile;
+    // the room's brief opening blocker is gone after a frame.
+    frames(2);
+    EXPECT_EQ(blockersOn(previous), blockersBefore + 1);
+    EXPECT_EQ(blockersOn(game), 0);
+
+    ember::Node* root = game->getChildren().front();
+    const auto& header = root->getChildByName("header")->getChildren();
+    ASSERT_EQ(header.size(), 2u);
+    EXPECT_EQ(header[0], game->getItemListLayer());
+    EXPECT_EQ(header[1], game->getBonusListLayer());
+    ASSERT_EQ(game->getObjectLayers().size(), 1u);
+    EXPECT_EQ(game->getObjectLayers().front()->getParent(), root->getChildByName("layer"));
+    EXPECT_NE(dynamic_cast<HomeLayer*>(game->getObjectLayers().front()), nullptr);
+    EXPECT_EQ(footer(game), "left right -");
+    EXPECT_FALSE(root->getChildByTag<ember::Widget>(0)->isTouchEnabled());
+
+    int forwarders = 0;
+    for (ember::Node* child : game->getChildren()) {
+        if (!dynamic_cast<Interface*>(child)) continue;
+        ++forwarders;
+        EXPECT_EQ(child->getGlobalZOrder(), 255);
+    }
+    EXPECT_EQ(forwarders, 1);
 }
 
 TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {

@@ -27,6 +27,7 @@
 #include "ember/ImageView.h"
 #include "ember/RefPtr.h"
 #include "ember/Stage.h"
+#include "ember/TextWidget.h"
 #include "ember/Widget.h"
 
 namespace {
@@ -119,11 +120,15 @@ protected:
         }
         return types;
     }
-    int popups() const {
-        int count = 0;
-        for (ember::Node* child : game->getChildren())
-            count += dynamic_cast<FrameLayer*>(child) != nullptr;
-        return count;
+    // The texts of the message popups on the current scene layer.
+    std::vector<std::string> popups() const {
+        std::vector<std::string> texts;
+        for (ember::Node* child : game->getChildren()) {
+            if (!dynamic_cast<FrameLayer*>(child)) continue;
+            auto* text = dynamic_cast<ember::TextWidget*>(child->findDescendantByName("text"));
+            texts.push_back(text ? text->getString() : "(no text)");
+        }
+        return texts;
     }
     static int effects(const std::string& file) {
         int count = 0;
@@ -242,7 +247,7 @@ TEST_F(ItemListLayerTest, APickUpIntoAFullBarShowsTheWarningAndLeavesTheItemLyin
         ASSERT_TRUE(closeUp->pickUp->isVisible());
 
         tapAt(closeUp->pickUp->convertToWorldSpace(ember::Vec2(50, 50)));
-        EXPECT_EQ(popups(), c.added ? 0 : 1);
+        EXPECT_EQ(popups(), c.added ? std::vector<std::string>{} : std::vector<std::string>{"道具栏满了。"});
         EXPECT_EQ(closeUp->pickUp->isTouchEnabled(), !c.added);
         frames(kFlightFrames - 1);
         EXPECT_GT(closeUp->pickUp->getOpacity(), 0);
@@ -428,6 +433,11 @@ TEST_F(ItemListLayerTest, DamagedHeaderFilesAreLoggedAndLeaveLayersThatSwallowNo
     const std::string image =
         R"({ "kind": "image", "name": "itemImage", "pos": [40, 40], "size": [70, 70] })";
     withoutImage.erase(withoutImage.find(image, withoutImage.find("\"item3\"")), image.size());
+    std::string withoutBorder =
+        files->getStringFromFile(packPaths.front() + "res/GameScene/ItemListLayer.csb");
+    const std::size_t border =
+        withoutBorder.rfind(",", withoutBorder.rfind("{", withoutBorder.find("\"border\"")));
+    withoutBorder.erase(border, withoutBorder.find('}', border) + 1 - border);
 
     struct Case {
         const char* what;
@@ -439,6 +449,7 @@ TEST_F(ItemListLayerTest, DamagedHeaderFilesAreLoggedAndLeaveLayersThatSwallowNo
         {"not a scene file", "{ not json", "ItemListLayer.csb", 0},
         {"no bar picture", R"({ "kind": "node", "children": [] })", "has no \"itemList\"", 0},
         {"a slot without its picture", withoutImage, "has no \"item3/itemImage\"", 5},
+        {"no border", withoutBorder, "has no \"border\"", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "Data/Item.h"
 #include "GameFixture.h"
@@ -17,6 +20,7 @@
 #include "Screens/Senkou.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/Create.h"
+#include "ember/FileUtils.h"
 #include "ember/ImageView.h"
 #include "ember/RefPtr.h"
 #include "ember/Scene.h"
@@ -242,6 +246,44 @@ TEST_F(ItemViewLayerTest, WithoutASlotTheFrameFliesToXThirtyFiveAboveTheCloseUpW
     EXPECT_EQ(view.get(), nullptr);
     EXPECT_EQ(frame->getPosition(), end);
     EXPECT_EQ(frame->getScale(), 0.0f);
+}
+
+TEST_F(ItemViewLayerTest, ACloseUpWithoutFrameOrCloseButtonIsLoggedAndLeavesAtOnce) {
+    // A folder searched before the pack, holding the damaged file of each case.
+    const std::filesystem::path front = writable() / "front";
+    std::filesystem::create_directories(front);
+    auto* files = ember::FileUtils::getInstance();
+    const std::vector<std::string> packPaths = files->getSearchPaths();
+    files->resetSearchPaths();
+    files->setResourceRoot(front.string());
+    for (const std::string& path : packPaths)
+        files->addSearchPath(path);
+
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not a scene file", "{ not json", "ItemViewLayer.csb"},
+        {"no frame", R"({ "kind": "node", "children": [] })",
+         "has no \"itemViewLayer\"; the close-up leaves"},
+        {"no close button",
+         R"({ "kind": "node", "children": [ { "kind": "image", "name": "itemViewLayer", "size": [520, 520] } ] })",
+         "has no \"close\"; the close-up leaves"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(front / "ItemViewLayer.csb") << c.text;
+        const sumiro::test::LogLines logs;
+        ember::WeakRef<ItemViewLayer> view(open(Type::NET));
+        EXPECT_TRUE(logs.contains(c.logged));
+        frames(1);
+        EXPECT_EQ(view.get(), nullptr);
+        EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+        settle();
+        EXPECT_TRUE(reachesFloor(ember::Vec2(320, 568)));
+    }
 }
 
 // The game scene runs, with the item in the bar and its close-up open.

@@ -8,17 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "App/BaseLayer.h"
 #include "App/StandInActivity.h"
+#include "BlockProbe.h"
+#include "Data/Condition.h"
 #include "Data/Constants.h"
+#include "Data/MessageConstants.h"
 #include "GameFixture.h"
 #include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
 #include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/ImageView.h"
 #include "ember/Stage.h"
+#include "ember/TextWidget.h"
+#include "ember/WeakRef.h"
 
 namespace {
 
@@ -55,6 +63,13 @@ protected:
         ember::Stage::getInstance()->reset();
         SceneManager::getInstance()->currentScene = nullptr;
         ember::Audio::getInstance()->reset();
+    }
+
+    // An earlier run ended with the game cleared and saved.
+    void clearInAnEarlierRun() {
+        launch();
+        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::GAME_CLEAR);
+        endRun();
     }
 
     // Serves the text as the scene file, ahead of the pack's own.
@@ -191,6 +206,34 @@ TEST_F(TitleSceneTest, RepeatedTapsMakeOneSceneChange) {
     EXPECT_FALSE(stage->isTransitionRunning());
 }
 
+TEST_F(TitleSceneTest, TheTapTurnsTheTitleWhiteForTwoSecondsThenFadesIntoTheGame) {
+    launch();
+    frames(324);
+    Vantor::Scene* title = layer();
+    tapAt(kCentre);
+    BaseLayer* white = nullptr;
+    for (ember::Node* child : title->getChildren()) {
+        auto* candidate = dynamic_cast<BaseLayer*>(child);
+        if (candidate && candidate->getColor4B().r == 255 && candidate->getLocalZOrder() == 0)
+            white = candidate;
+    }
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white->getOpacity(), 0);
+    EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+    auto* stage = ember::Stage::getInstance();
+    const std::vector<Moment> moments = {
+        {"white", [white] { return white->getOpacity() == 255; }, kWhiteFrames},
+        {"game current", [] { return dynamic_cast<GameScene*>(layer()) != nullptr; }, kWhiteFrames},
+        // The fade takes its first step in the frame that starts it.
+        {"in the game",
+         [stage] { return dynamic_cast<GameScene*>(layer()) && !stage->isTransitionRunning(); },
+         kWhiteFrames + kSceneFadeFrames - 1},
+    };
+    const std::vector<int> seen = firstFrames(moments, kWhiteFrames + kSceneFadeFrames + 10);
+    for (size_t i = 0; i < moments.size(); ++i)
+        EXPECT_EQ(seen[i], moments[i].frame) << moments[i].what;
+}
+
 TEST_F(TitleSceneTest, TheTitleMusicFadesOutBeforeTheGameBegins) {
     launch();
     frames(324);
@@ -203,8 +246,7 @@ TEST_F(TitleSceneTest, TheTitleMusicFadesOutBeforeTheGameBegins) {
 TEST_F(TitleSceneTest, TheBonusMarkersShowOnlyAfterTheFirstClear) {
     for (bool cleared : {false, true}) {
         SCOPED_TRACE(cleared);
-        if (cleared)
-            ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::GAME_CLEAR);
+        if (cleared) clearInAnEarlierRun();
         launch();
         frames(324);  // the challenge mark has faded in by now, shown or not
         EXPECT_EQ(part("challenge")->getOpacity(), 255);
@@ -232,6 +274,108 @@ TEST_F(TitleSceneTest, ADamagedFileIsLoggedAndTheTitleRunsWithoutItsParts) {
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_EQ(ember::Audio::getInstance()->getState().music, "bgm_title.mp3");
         endRun();
+    }
+}
+
+// The operations below are not part of the title's flow; nothing in the game calls them.
+
+TEST_F(TitleSceneTest, FadeLabelsMakesTheButtonsTouchableAfterTwiceTheLeadIn) {
+    struct Case {
+        const char* name;
+        bool entered;
+        int touchable;
+    };
+    const Case cases[] = {{"first start", false, 390}, {"from another scene", true, 630}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch();
+        if (c.entered) SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
+        auto* title = dynamic_cast<TitleScene*>(layer());
+        ASSERT_NE(title, nullptr);
+        title->fadeLabels();
+        std::vector<Moment> moments;
+        for (const char* button : {"new", "load", "credit"}) {
+            auto* widget = part<ember::Widget>(button);
+            moments.push_back({button, [widget] { return widget->isTouchEnabled(); }, c.touchable});
+        }
+        const std::vector<int> seen = firstFrames(moments, c.touchable + 10);
+        for (size_t i = 0; i < moments.size(); ++i)
+            EXPECT_EQ(seen[i], moments[i].frame) << moments[i].what;
+        endRun();
+    }
+}
+
+TEST_F(TitleSceneTest, ShowImageSlidesAPictureInWithInputBlockedAndATapTakesItAway) {
+    struct Case {
+        bool slideFromBelow;
+        float startY;
+        int leaveFrames;
+    };
+    for (const Case& c : {Case{true, -568, 30}, Case{false, 568, 1}}) {
+        SCOPED_TRACE(c.slideFromBelow);
+        launch();
+        auto* title = dynamic_cast<TitleScene*>(layer());
+        DataManager::getInstance()->saveSeVolume(100);
+        title->showImage("white.jpg", c.slideFromBelow);
+        ember::ImageView* image = nullptr;
+        for (ember::Node* child : title->getChildren()) {
+            if (auto* found = dynamic_cast<ember::ImageView*>(child)) image = found;
+        }
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getTextureFile(), "white.jpg");
+        EXPECT_EQ(image->getPositionY(), c.startY);
+        const auto& effect = ember::Audio::getInstance()->getCalls().back();
+        EXPECT_EQ(effect.file, "title_btn.mp3");
+        EXPECT_FLOAT_EQ(effect.state.effectsVolume, 0.8f);
+        frames(29);
+        EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+        frames(1);
+        EXPECT_EQ(image->getPositionY(), 568);
+        EXPECT_FALSE(sumiro::BlockProbe::isBlocked());
+
+        ember::WeakRef<ember::ImageView> shown(image);
+        tapAt(kCentre);
+        EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+        frames(c.leaveFrames - 1);
+        EXPECT_NE(shown.get(), nullptr);
+        frames(1);
+        EXPECT_EQ(shown.get(), nullptr);
+        EXPECT_FALSE(sumiro::BlockProbe::isBlocked());
+        endRun();
+    }
+}
+
+TEST_F(TitleSceneTest, TheNewGameQuestionDropsAllProgressOnYesAndStartsTheGame) {
+    clearInAnEarlierRun();
+    launch();
+    auto* title = dynamic_cast<TitleScene*>(layer());
+    title->showFrameLayer();
+    FrameLayer* popup = nullptr;
+    for (ember::Node* child : title->getChildren()) {
+        if (auto* found = dynamic_cast<FrameLayer*>(child)) popup = found;
+    }
+    ASSERT_NE(popup, nullptr);
+    ember::Node* frame = popup->getChildByName("frame");
+    EXPECT_EQ(frame->getChildByName<ember::TextWidget>("text")->getString(),
+              MessageConstants::FrameLayer::NEW_GAME);
+    frames(60);
+    ember::Node* yes = frame->getChildByName("Yes");
+    const ember::Size size = yes->getContentSize();
+    tapAt(yes->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+    EXPECT_FALSE(ProgressManager::getInstance()
+                     ->getCondition(ProgressManager::ConditionType::GAME_CLEAR)
+                     ->isComplate());
+    frames(kWhiteFrames + 10);
+    EXPECT_NE(dynamic_cast<GameScene*>(layer()), nullptr);
+}
+
+TEST(TitleSceneAverageTest, TruncatesTowardsZero) {
+    struct Case {
+        int a, b, c;
+        float average;
+    };
+    for (const Case& c : {Case{1, 2, 3, 2}, Case{1, 1, 2, 1}, Case{-1, -1, -2, -1}, Case{0, 0, 2, 0}}) {
+        EXPECT_EQ(TitleScene::getAvetage(c.a, c.b, c.c), c.average) << c.a << " " << c.b << " " << c.c;
     }
 }
 

@@ -1,0 +1,15 @@
+#include "Objects/LockSettle.h"
+
+#include "Manager/GameManager.h"
+#include "ember/Node.h"
+
+bool LockSettle::settle(ember::Node& lock, float& timer, float dt, bool solved, bool ready) {
+    timer += dt;
+    auto* manager = GameManager::getInstance();
+    manager->setGameSceneTouchEnabled(!solved);
+    if (!solved || !ready || timer <= SECONDS) return false;
+    manager->beginIgnoringInteractionEvents();
+    lock.unscheduleUpdate();
+    manager->setGameSceneTouchEnabled(true);
+    return true;
+}
