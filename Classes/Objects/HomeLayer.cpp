@@ -12,7 +12,6 @@
 #include "Objects/Door.h"
 #include "Objects/FanView.h"
 #include "Objects/FireHydrant.h"
-#include "Objects/FurinInput.h"
 #include "Objects/FurinView.h"
 #include "Objects/FusumaClock.h"
 #include "Objects/Grandmother.h"
@@ -33,8 +32,6 @@ using Fusuma = ProgressManager::FusumaType;
 constexpr ember::Rect kRoomRect{0, 0, 2560, 736};
 constexpr const char* kWallNames[HomeLayer::WALL_COUNT] = {Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
 constexpr float kChimeReplaySeconds = 6;
-constexpr float kChimeFadeSeconds = 0.3f;
-constexpr float kChimeRestSeconds = 0.4f;
 constexpr float kFanFrameSeconds = 0.03f;
 constexpr int kChimeCount = 4;
 constexpr int kPiecesPerSlot = 4;
@@ -242,16 +239,9 @@ const char* HomeLayer::getFileName(FusumaKokeshi::ColorType colour) {
     return CLEAR;
 }
 
+// The room's chimes flash the answer as the wind-chime view does, without its sound.
 void HomeLayer::furin() {
-    const std::vector<int>& order = FurinInput::CORRECT_ORDER_ARRAY;
-    for (size_t k = 0; k < order.size(); ++k) {
-        // The chime with the tag value + 1.
-        const size_t chime = static_cast<size_t>(order[k]);
-        if (order[k] < 0 || chime >= chimes.size() || !chimes[chime]) continue;
-        chimes[chime]->runAction(ember::Sequence::create(
-            {ember::DelayTime::create(static_cast<double>(k + 1)), ember::FadeIn::create(kChimeFadeSeconds),
-             ember::FadeOut::create(kChimeFadeSeconds), ember::DelayTime::create(kChimeRestSeconds)}));
-    }
+    FurinView::flash(chimes);
 }
 
 void HomeLayer::fan() {

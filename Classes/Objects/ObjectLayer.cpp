@@ -10,6 +10,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Objects/DelayedCall.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
 #include "Screens/ItemViewLayer.h"
@@ -39,12 +40,6 @@ constexpr int kCutInDepth = 100;
 constexpr float kCutInSpacing = 2.0f;
 constexpr float kCutInFade = 1.0f;
 
-// Runs fn after the delay, as an action of the node.
-void runDelayed(ember::Node* node, float seconds, std::function<void()> fn) {
-    node->runAction(
-        ember::Sequence::create({ember::DelayTime::create(seconds), ember::CallFunc::create(std::move(fn))}));
-}
-
 GameManager* blocking() {
     return GameManager::getInstance();
 }
@@ -62,7 +57,7 @@ bool ObjectLayer::initWithRect(const ember::Rect& rect) {
     if (GameScene* game = gameScene()) game->addObjectLayer(this);
     blocking()->beginIgnoringInteractionEvents(duration);
     GameManager::isTouch = true;
-    runDelayed(this, duration, [] {
+    DelayedCall::after(*this, duration, [] {
         GameManager::isTouch = false;
         AdManager::getInstance()->showPanelView();
     });
@@ -278,8 +273,8 @@ void ObjectLayer::leaveForTheClearScene() {
     SoundManager::getInstance()->stopMusic(kLastFindSeconds);
     auto* scene = SceneManager::getInstance()->currentScene;
     if (!scene) return;
-    runDelayed(scene, kClearSceneDelay,
-               [] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); });
+    DelayedCall::after(*scene, kClearSceneDelay,
+                       [] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); });
 }
 
 void ObjectLayer::runActions(float delay, bool fadeOut) {
@@ -301,7 +296,7 @@ void ObjectLayer::runActions(float delay, bool fadeOut) {
     const float total = (kCutInSpacing * static_cast<float>(pictures.size()) + delay) + kCutInFade + delay;
     blocking()->beginIgnoringInteractionEvents(total);
     const uint8_t end = fadeOut ? 0 : 255;
-    runDelayed(this, total - kCutInFade, [pictures, end] {
+    DelayedCall::after(*this, total - kCutInFade, [pictures, end] {
         for (ember::Node* picture : pictures)
             picture->runAction(ember::FadeTo::create(kCutInFade, end));
     });
@@ -339,14 +334,14 @@ bool ObjectLayer::revealOnce(bool unlocked, ProgressManager::ConditionType marke
     ProgressManager::getInstance()->complateCondition(marker);
     if (how.blockSeconds > 0) blocking()->beginIgnoringInteractionEvents(how.blockSeconds);
     if (how.sound) SoundManager::getInstance()->soundEffect(how.sound, how.volume);
-    runDelayed(this, how.delay, std::move(reveal));
+    DelayedCall::after(*this, how.delay, std::move(reveal));
     return true;
 }
 
 void ObjectLayer::closeItself(float blockSeconds, const char* sound, float volume, float delay) {
     blocking()->createTouchBlockLayer(blockSeconds);
     if (sound) SoundManager::getInstance()->soundEffect(sound, volume);
-    runDelayed(this, delay, [] { removeTopLayer(); });
+    DelayedCall::after(*this, delay, [] { removeTopLayer(); });
 }
 
 GameScene* ObjectLayer::gameScene() {

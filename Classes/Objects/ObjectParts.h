@@ -42,9 +42,6 @@ public:
         return parts;
     }
 
-    /// The parent the parts are looked up in, or nullptr.
-    ember::Node* getParent() const { return parent_; }
-
 private:
     ember::Node* findNamed(std::string_view name) const;
     ember::Node* findTagged(int tag) const;

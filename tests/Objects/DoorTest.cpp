@@ -92,6 +92,11 @@ struct Guard {
     bool dog, lock, doorTakesTaps;
 };
 
+// Test names carry the case's name; printing the raw bytes would show its padding.
+void PrintTo(const Guard& guard, std::ostream* out) {
+    *out << guard.name;
+}
+
 class DoorGuardTest : public DoorTest, public ::testing::WithParamInterface<Guard> {};
 
 TEST_P(DoorGuardTest, TheDogSitsUntilTheAltarIsLitThenTheLockShows) {
