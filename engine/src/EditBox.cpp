@@ -28,10 +28,6 @@ std::string cutToCodePoints(const std::string& text, int maxCodePoints) {
 
 }  // namespace
 
-EditBox::~EditBox() {
-    if (editingBox().get() == this) editingBox().reset();
-}
-
 EditBox* EditBox::create(const Size& size, const std::string& backgroundFile) {
     return createWithInit<EditBox>(&EditBox::initWithSize, size, backgroundFile);
 }

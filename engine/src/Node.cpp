@@ -50,10 +50,27 @@ std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes) {
 
 }  // namespace
 
+// Cosine and sine of a clockwise turn, exact for whole quarter turns so that the edges of a
+// turned box stay where they are (edges count as inside).
+static void turn(float degrees, double& cosR, double& sinR) {
+    const double quarters = static_cast<double>(degrees) / 90.0;
+    if (std::isfinite(quarters) && quarters == std::floor(quarters)) {
+        static constexpr double COS[] = {1, 0, -1, 0};
+        static constexpr double SIN[] = {0, 1, 0, -1};
+        int quarter = static_cast<int>(std::fmod(quarters, 4.0));
+        if (quarter < 0) quarter += 4;
+        cosR = COS[quarter];
+        sinR = SIN[quarter];
+        return;
+    }
+    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    cosR = std::cos(radians);
+    sinR = std::sin(radians);
+}
+
 static Affine nodeToParent(const Node& n) {
-    double radians = static_cast<double>(n.getRotation()) * std::numbers::pi / 180.0;
-    double cosR = n.getRotation() == 0 ? 1.0 : std::cos(radians);
-    double sinR = n.getRotation() == 0 ? 0.0 : std::sin(radians);
+    double cosR = 1, sinR = 0;
+    turn(n.getRotation(), cosR, sinR);
     Affine m;
     m.a = cosR * n.getScaleX();
     m.b = -sinR * n.getScaleX();

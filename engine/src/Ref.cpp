@@ -16,7 +16,11 @@ void Ref::retain() {
 
 void Ref::release() {
     if (!EMBER_ASSERT(referenceCount_ > 0, "release of a destroyed object")) return;
-    if (--referenceCount_ == 0) delete this;
+    if (--referenceCount_ != 0) return;
+    // Weak handles read none from the start of destruction, so destructors of its parts that
+    // run meanwhile never reach a half-destroyed object.
+    if (weakSlot_) *weakSlot_ = nullptr;
+    delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -11,7 +11,7 @@ namespace ember {
 void Scheduler::scheduleUpdate(Node* node) {
     if (!node || node->updateScheduled_) return;
     node->updateScheduled_ = true;
-    updates_.push_back({node, updatePass_ + 1, true});
+    updates_.push_back({node, frame_ + 1, true});
     ++liveUpdates_;
 }
 
@@ -31,17 +31,16 @@ void Scheduler::unscheduleUpdate(Node* node) {
 void Scheduler::resumeTarget(Node* node) {
     if (!node->updateScheduled_) return;
     for (UpdateEntry& e : updates_) {
-        if (e.alive && e.node == node) e.eligibleFrom = updatePass_ + 1;
+        if (e.alive && e.node == node) e.eligibleFrom = frame_ + 1;
     }
 }
 
 void Scheduler::runUpdates(float dt) {
-    ++updatePass_;
     ++busy_;
-    const size_t count = updates_.size();  // hooks scheduled during the pass wait for the next
+    const size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry e = updates_[i];
-        if (!e.alive || e.eligibleFrom > updatePass_ || !e.node->isRunning()) continue;
+        if (!e.alive || e.eligibleFrom > frame_ || !e.node->isRunning()) continue;
         RefPtr<Node> hold(e.node);
         e.node->update(dt);
     }
@@ -66,7 +65,7 @@ void Scheduler::schedule(Callback fn, void* target, float interval, const std::s
         t->interval = interval;
         return;
     }
-    timers_.push_back({std::move(fn), target, key, interval, 0.0, timerPass_ + 1, true});
+    timers_.push_back({std::move(fn), target, key, interval, 0.0, frame_ + 1, true});
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
@@ -90,12 +89,11 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 }
 
 void Scheduler::runTimers(float dt) {
-    ++timerPass_;
     ++busy_;
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& t = timers_[i];
-        if (!t.alive || t.eligibleFrom > timerPass_) continue;
+        if (!t.alive || t.eligibleFrom > frame_) continue;
         t.elapsed += dt;
         if (t.elapsed < t.interval) continue;
         float fired = static_cast<float>(t.elapsed);

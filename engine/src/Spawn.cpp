@@ -35,11 +35,10 @@ void Spawn::startWithTarget(Node* target) {
 
 double Spawn::step(double dt) {
     addElapsed(dt);
-    double left = dt;
     bool allDone = true;
     for (auto& part : parts_) {
         if (part->isDone()) continue;
-        left = std::min(left, part->step(dt));
+        part->step(dt);
         if (isStopped()) return 0;
         allDone = allDone && part->isDone();
     }

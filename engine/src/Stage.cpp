@@ -1,6 +1,7 @@
 #include "ember/Stage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 
@@ -38,6 +39,7 @@ void Stage::stepFrame() {
     const float dt = interval_;
     ++frameCount_;
     time_ += dt;
+    scheduler_.beginFrame();
     actionManager_.update(dt);
     scheduler_.runUpdates(dt);
     scheduler_.runTimers(dt);
@@ -52,8 +54,13 @@ void Stage::stepFrames(int count) {
 }
 
 void Stage::advance(double seconds) {
-    if (seconds <= 0) return;
-    stepFrames(static_cast<int>(std::ceil(seconds / static_cast<double>(interval_))));
+    if (!(seconds > 0)) return;  // NaN too
+    const double frames = std::ceil(seconds / static_cast<double>(interval_));
+    if (!(frames <= INT_MAX)) {
+        log("Stage: advance(%g s) would run more than %d frames; ignored", seconds, INT_MAX);
+        return;
+    }
+    stepFrames(static_cast<int>(frames));
 }
 
 void Stage::stopAnimation() {
@@ -93,6 +100,7 @@ void Stage::runWithScene(Scene* scene) {
 void Stage::replaceScene(Scene* scene) {
     if (!EMBER_ASSERT(scene != nullptr, "replaceScene: the scene is null")) return;
     if (scene == runningScene_.get()) return;
+    RefPtr<Scene> hold(scene);  // it may be the scene that is fading out, which leaves first
     finishTransition();
     RefPtr<Scene> old = std::move(runningScene_);
     runningScene_ = scene;
@@ -108,7 +116,8 @@ void Stage::replaceSceneWithFade(float duration, Scene* scene, Color3B color) {
         return;
     }
     if (!EMBER_ASSERT(scene != runningScene_.get(), "replaceSceneWithFade: the scene already runs")) return;
-    finishTransition();  // a second replace: the first fade's outgoing scene leaves at once
+    RefPtr<Scene> hold(scene);  // it may be the scene that is fading out, which leaves first
+    finishTransition();         // a second replace: the first fade's outgoing scene leaves at once
     dispatcher_.dropTouch();
     outgoing_ = std::move(runningScene_);
     runningScene_ = scene;

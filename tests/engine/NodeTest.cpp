@@ -134,20 +134,24 @@ TEST_P(BoundingBox, IsTheParentSpaceBoxOfTheTransformedContent) {
     n->setContentSize(c.size);
     n->setScale(c.scaleX, c.scaleY);
     n->setRotation(c.rotation);
-    Rect box = n->getBoundingBox();
-    EXPECT_NEAR(box.getMinX(), c.expected.getMinX(), 1e-3) << c.name;
-    EXPECT_NEAR(box.getMinY(), c.expected.getMinY(), 1e-3) << c.name;
-    EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3) << c.name;
-    EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3) << c.name;
+    // Exact: an edge that moved by a rounding error would drop touches on it.
+    EXPECT_EQ(n->getBoundingBox(), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundingBox,
-    ::testing::Values(BoxCase{"plain", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, {10, 20, 100, 50}},
-                      BoxCase{"centred", {320, 568}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {270, 543, 100, 50}},
-                      BoxCase{"scaled", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, {-100, -50, 200, 100}},
-                      BoxCase{"mirrored", {0, 0}, {0, 0}, {100, 50}, -1, 1, 0, {-100, 0, 100, 50}},
-                      BoxCase{"quarter turn", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}}));
+    ::testing::Values(
+        BoxCase{"plain", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, {10, 20, 100, 50}},
+        BoxCase{"centred", {320, 568}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, {270, 543, 100, 50}},
+        BoxCase{"scaled", {0, 0}, {0.5f, 0.5f}, {100, 50}, 2, 2, 0, {-100, -50, 200, 100}},
+        BoxCase{"mirrored", {0, 0}, {0, 0}, {100, 50}, -1, 1, 0, {-100, 0, 100, 50}},
+        BoxCase{"quarter turn", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}},
+        BoxCase{"half turn", {0, 0}, {0, 0}, {100, 50}, 1, 1, 180, {-100, -50, 100, 50}},
+        BoxCase{"three quarters", {0, 0}, {0, 0}, {100, 50}, 1, 1, 270, {-50, 0, 50, 100}},
+        BoxCase{"back a quarter", {0, 0}, {0, 0}, {100, 50}, 1, 1, -90, {-50, 0, 50, 100}},
+        BoxCase{"turn and a quarter", {0, 0}, {0, 0}, {100, 50}, 1, 1, 450, {0, -100, 50, 100}},
+        BoxCase{
+            "turned about its centre", {320, 568}, {0.5f, 0.5f}, {100, 50}, 1, 1, 270, {295, 518, 50, 100}}));
 
 TEST_F(NodeTest, LayersAndScenesIgnoreTheirAnchor) {
     Layer* blocker = Layer::create();

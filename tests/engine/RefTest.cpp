@@ -49,6 +49,25 @@ TEST_F(RefTest, WeakRefReadsNoneOnceDestroyed) {
     EXPECT_FALSE(weak);
 }
 
+// A child that reads a weak handle to its parent while the parent destroys it.
+class Watcher : public Node {
+public:
+    ~Watcher() override { sawParent = parent.get() != nullptr; }
+    WeakRef<Node> parent;
+    static inline bool sawParent = true;
+};
+
+TEST_F(RefTest, WeakRefReadsNoneFromTheStartOfDestruction) {
+    Node* parent = Node::create();
+    auto* child = createWith<Watcher>();
+    child->parent.reset(parent);
+    parent->addChild(child);
+    scene->addChild(parent);
+    stage()->stepFrame();
+    parent->removeFromParent();  // the parent's destructor releases the child
+    EXPECT_FALSE(Watcher::sawParent);
+}
+
 TEST_F(RefTest, RefVectorRetainsAndReleasesItsElements) {
     bool gone = false;
     {

@@ -82,6 +82,22 @@ TEST_F(SchedulerTest, AHookScheduledDuringThePassFirstRunsNextFrame) {
     EXPECT_EQ(order, "aal");
 }
 
+TEST_F(SchedulerTest, HooksAndTimersStartedInsideAFrameFirstRunInTheNext) {
+    Hooked* h = hooked("u");
+    h->runAction(CallFunc::create([&] { h->scheduleUpdate(); }));  // in frame 1
+    std::vector<uint64_t> fired;
+    int key = 0;
+    h->inside = [&] {  // in frame 2
+        if (stage()->getScheduler()->isScheduled("t", &key)) return;
+        stage()->getScheduler()->schedule([&](float) { fired.push_back(stage()->getFrameCount()); }, &key,
+                                          0.05f, "t");
+    };
+    stage()->stepFrames(5);
+    EXPECT_EQ(order, "uuuu");
+    EXPECT_EQ(fired, (std::vector<uint64_t>{5}));  // three frames after frame 2
+    stage()->getScheduler()->unscheduleAllForTarget(&key);
+}
+
 TEST_F(SchedulerTest, HooksRunOnlyWhileRunningAndAreDroppedOnRemoval) {
     RefPtr<Hooked> loose(Hooked::make(&order, "x"));
     loose->scheduleUpdate();

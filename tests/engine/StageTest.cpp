@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "EngineFixture.h"
 #include "ember/Actions.h"
 #include "ember/TouchListener.h"
@@ -63,7 +65,9 @@ TEST_P(Advance, RunsCeilOfSecondsOverDtFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Durations, Advance,
                          ::testing::Values(AdvanceCase{1.0, 60}, AdvanceCase{0.5, 30}, AdvanceCase{0.2, 12},
-                                           AdvanceCase{0.01, 1}, AdvanceCase{0, 0}, AdvanceCase{2.5, 150}));
+                                           AdvanceCase{0.01, 1}, AdvanceCase{0, 0}, AdvanceCase{2.5, 150},
+                                           AdvanceCase{-1, 0}, AdvanceCase{std::nan(""), 0},
+                                           AdvanceCase{1e12, 0}));
 
 TEST_F(StageTest, TheFadeRunsTheOldSceneUntilItsEndAndTheNewOneFromTheStart) {
     bool oldGone = false;
@@ -151,6 +155,45 @@ TEST_F(StageTest, AReplaceMayComeFromAnActionOnTheLeavingScene) {
     stage()->stepFrames(31);
     EXPECT_TRUE(firstGone);
     EXPECT_EQ(stage()->getOutgoingScene(), title);
+}
+
+TEST_F(StageTest, ASceneEnteredFromAnActionFirstStepsInTheNextFrame) {
+    bool gone = false;
+    auto* next = CountingScene::make(&gone);
+    uint64_t actionAt = 0;
+    next->runAction(CallFunc::create([&] { actionAt = stage()->getFrameCount(); }));
+    scene->runAction(CallFunc::create([&] { stage()->replaceSceneWithFade(1.0f, next); }));
+    stage()->stepFrame();
+    EXPECT_TRUE(next->isRunning());
+    EXPECT_EQ(next->frames, 0) << "its update ran in the frame of the replace";
+    EXPECT_EQ(actionAt, 0u);
+    stage()->stepFrame();
+    EXPECT_EQ(next->frames, 1);
+    EXPECT_EQ(actionAt, 2u);
+}
+
+TEST_F(StageTest, ReplacingWithTheSceneThatIsFadingOutBringsItBack) {
+    for (bool withFade : {true, false}) {
+        bool gone = false;
+        auto* first = CountingScene::make(&gone);
+        stage()->replaceScene(first);
+        stage()->stepFrame();
+        stage()->replaceSceneWithFade(1.0f, Scene::create());
+        stage()->stepFrame();
+        if (withFade) {
+            stage()->replaceSceneWithFade(1.0f, first);
+        } else {
+            stage()->replaceScene(first);
+        }
+        EXPECT_FALSE(gone) << withFade;
+        EXPECT_EQ(stage()->getRunningScene(), first) << withFade;
+        EXPECT_TRUE(first->isRunning()) << withFade;
+        stage()->stepFrames(60);
+        EXPECT_FALSE(stage()->isTransitionRunning()) << withFade;
+        EXPECT_EQ(stage()->getRunningScene(), first) << withFade;
+        stage()->replaceScene(Scene::create());
+        EXPECT_TRUE(gone) << withFade;
+    }
 }
 
 TEST_F(StageTest, ReplaceSceneSwapsAtOnce) {

@@ -152,6 +152,14 @@ TEST_F(WidgetTest, HitTestWorksUnderAMirroredParent) {
     EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
 }
 
+TEST_F(WidgetTest, ATurnedWidgetTakesTouchesOnItsEdges) {
+    Widget* w = addWidget();
+    w->setRotation(270);  // about its centre: still x 100..200, y 100..200
+    for (Vec2 corner : {Vec2(100, 100), Vec2(200, 100), Vec2(100, 200), Vec2(200, 200)})
+        EXPECT_TRUE(w->hitTest(corner)) << corner.x << ", " << corner.y;
+    EXPECT_FALSE(w->hitTest(Vec2(200.01f, 150)));
+}
+
 TEST_F(WidgetTest, SettingTheCallbackAgainReplacesItEvenFromInsideIt) {
     Widget* w = addWidget();
     int second = 0;

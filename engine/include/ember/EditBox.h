@@ -12,8 +12,6 @@ class EditBoxDelegate;
 /// typeText and end with finishEditing. Touch is on by default.
 class EditBox : public Widget {
 public:
-    ~EditBox() override;
-
     /// An edit box of a size with a nine-slice background picture name.
     static EditBox* create(const Size& size, const std::string& backgroundFile);
     virtual bool initWithSize(const Size& size, const std::string& backgroundFile);

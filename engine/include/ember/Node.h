@@ -160,7 +160,7 @@ public:
     size_t getNumberOfRunningActions() const { return actionCount_; }
 
     // --- per-frame update -------------------------------------------------------------------
-    /// Schedules update(dt) every frame; scheduling again keeps its place.
+    /// Schedules update(dt) every frame from the next one; scheduling again keeps its place.
     void scheduleUpdate();
     /// Takes effect at once, also from inside update().
     void unscheduleUpdate();

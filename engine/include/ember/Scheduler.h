@@ -11,8 +11,9 @@ namespace ember {
 class Node;
 
 /// Per-frame update hooks of nodes (in the order first scheduled) and interval timers for
-/// any target (in scheduling order). A hook or timer scheduled during its pass first runs
-/// in the next frame; unscheduling takes effect at once, also from inside the call.
+/// any target (in scheduling order). A hook or timer scheduled, or a node resumed, during a
+/// frame first runs in the next frame, like an action; unscheduling takes effect at once,
+/// also from inside the call.
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
@@ -36,6 +37,8 @@ public:
     void unscheduleAllForTarget(void* target);
     bool isScheduled(const std::string& key, void* target) const;
 
+    /// Opens a frame; what is scheduled or resumed from here on waits for the next one.
+    void beginFrame() { ++frame_; }
     /// The update-hook pass of a frame.
     void runUpdates(float dt);
     /// The timer pass of a frame.
@@ -65,8 +68,7 @@ private:
 
     std::vector<UpdateEntry> updates_;
     std::vector<Timer> timers_;
-    uint64_t updatePass_ = 0;
-    uint64_t timerPass_ = 0;
+    uint64_t frame_ = 0;  // the frame now running, or the last one run between frames
     size_t liveUpdates_ = 0;
     int busy_ = 0;  // no compaction while a pass walks the lists
     bool updatesDirty_ = false;

@@ -52,7 +52,8 @@ public:
     /// Runs one frame (see the class comment); nothing while stopped.
     void stepFrame();
     void stepFrames(int count);
-    /// Runs ceil(seconds / dt) frames.
+    /// Runs ceil(seconds / dt) frames; nothing for a time that is not positive, and nothing but
+    /// a log line for one that needs more frames than an int counts.
     void advance(double seconds);
     /// Frames run since the last reset.
     uint64_t getFrameCount() const { return frameCount_; }
