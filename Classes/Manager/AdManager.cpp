@@ -7,6 +7,8 @@
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Objects/CalenderView.h"
+#include "Objects/TvTable.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
 #include "ember/Actions.h"
@@ -30,6 +32,16 @@ constexpr int kPanelCount = static_cast<int>(std::size(kShowPanel));
 
 bool isPanel(int panel) {
     return panel >= 0 && panel < kPanelCount;
+}
+
+// The close-ups with a panel of their own, tested in this order (a derived class counts too);
+// -1 for every other top layer, the room included. The calendar picture's close-up (panel 1,
+// before the calendar view) and the television's (panel 3, before the TV stand) join here
+// once they exist.
+int panelFor(ObjectLayer* top) {
+    if (dynamic_cast<CalenderView*>(top)) return 2;
+    if (dynamic_cast<TvTable*>(top)) return 4;
+    return -1;
 }
 }  // namespace
 
@@ -84,7 +96,8 @@ void AdManager::showPanelView() {
     auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
     auto* game = GameManager::getInstance();
     if (!scene || game->isItemViewLayer()) return;
-    if (ObjectLayer* top = scene->getObjectLayers().back()) scene->setBtnVisble(top);
+    ObjectLayer* top = scene->getObjectLayers().back();
+    if (top) scene->setBtnVisble(top);
     if (game->isHintViewLayer()) {
         hideAllPanelView();
         return;
@@ -93,9 +106,12 @@ void AdManager::showPanelView() {
         showNativeMovie(0);
         return;
     }
-    // The calendar and television close-ups will choose panels 1 to 4 here; every other top layer,
-    // the room included, shows none.
-    hideAllPanelView();
+    const int panel = panelFor(top);
+    if (panel < 0) {
+        hideAllPanelView();
+        return;
+    }
+    showNativeMovie(panel);
 }
 
 void AdManager::showNativeMovie(int panel) {

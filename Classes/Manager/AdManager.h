@@ -37,6 +37,9 @@ public:
     /// Asks for an interstitial advertisement; both arguments are ignored.
     void showIntersAd(int ignored, bool alsoIgnored);
 
+    /// Nothing: the activity loads its rewarded videos by itself.
+    void loadAdmobMovieRewardAd() {}
+
     /// The application delegate's return latch.
     void setFlg(bool flag) { flg = flag; }
     bool getFlg() const { return flg; }

@@ -9,8 +9,12 @@
 #include "GameFixture.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
+#include "Objects/CalenderView.h"
+#include "Objects/TvTable.h"
 #include "Screens/FrameLayer.h"
+#include "Screens/GameScene.h"
 #include "Screens/HintViewLayer.h"
+#include "Screens/MenuLayer.h"
 #include "Screens/Scene.h"
 #include "ember/Button.h"
 #include "ember/Stage.h"
@@ -61,6 +65,20 @@ protected:
         frames(1);
         asked();
     }
+
+    static GameScene* gameScene() {
+        return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
+    }
+    // A close-up opened on the room, past its opening.
+    void openOnRoom(ObjectLayer* (*create)()) {
+        ObjectLayer* room = gameScene()->getObjectLayers().front();
+        ObjectLayer* view = create();
+        ASSERT_NE(view, nullptr);
+        room->addChild(view);
+        frames(3);
+    }
+    static ObjectLayer* calenderView() { return CalenderView::create(); }
+    static ObjectLayer* tvTable() { return TvTable::create(); }
 
     template <class T>
     static std::vector<T*> onScene(int depth) {
@@ -181,6 +199,46 @@ TEST_F(AdManagerTest, ThePanelFollowsTheOverlaysOfTheGameScene) {
         EXPECT_EQ(asked(), c.asked) << c.name;
         EXPECT_EQ(manager->getCurrentPanel(), c.after) << c.name;
     }
+}
+
+TEST_F(AdManagerTest, TheCalendarViewAndTheTvStandShowTheirOwnPanels) {
+    openGameScene();
+    struct Case {
+        const char* name;
+        ObjectLayer* (*create)();
+        int panel;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the calendar view", &calenderView, 2, "showPanelView3"},
+        {"the TV stand", &tvTable, 4, "showPanelView5"},
+    };
+    for (const Case& c : cases) {
+        openOnRoom(c.create);
+        asked();
+        manager->showPanelView();
+        EXPECT_EQ(manager->getCurrentPanel(), c.panel) << c.name;
+        EXPECT_EQ(asked().back(), c.shown) << c.name;
+        gameScene()->removeObjectLayer();
+        frames(3);
+        EXPECT_EQ(manager->getCurrentPanel(), -1) << c.name;  // the room shows none
+    }
+}
+
+TEST_F(AdManagerTest, TheMenuOverTheCalendarViewTakesThePanelUntilItGoes) {
+    openGameScene();
+    openOnRoom(&calenderView);
+    EXPECT_EQ(manager->getCurrentPanel(), 2);
+    auto* menu = MenuLayer::create();
+    ASSERT_NE(menu, nullptr);
+    gameScene()->addChild(menu);
+    frames(13);  // 0.2 s
+    EXPECT_EQ(manager->getCurrentPanel(), 0);
+    asked();
+    menu->close();
+    frames(32);
+    EXPECT_EQ(manager->getCurrentPanel(), 2);
+    EXPECT_EQ(asked().back(), "showPanelView3");
 }
 
 TEST_F(AdManagerTest, TheFooterFollowsTheTopLayerUnlessTheItemCloseUpIsOpen) {

@@ -7,6 +7,7 @@
 #include "Manager/CsvManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
+#include "ember/FileUtils.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
 #include "ember/Widget.h"
@@ -85,6 +86,19 @@ TEST_F(TutorialLayerTest, ATapWhileAPageFadesInIsIgnored) {
     frames(30 + 4 * kPageStepFrames);
     EXPECT_TRUE(tutorialShown());
     EXPECT_FALSE(MemoManager::getInstance()->enableFlg);
+}
+
+TEST_F(TutorialLayerTest, ATutorialWithoutItsSceneFileEndsAtOnce) {
+    ember::FileUtils::getInstance()->resetSearchPaths();
+    auto* broken = TutorialLayer::create();
+    ASSERT_NE(broken, nullptr);
+    scene()->addChild(broken);
+    frames(31);  // its fade-out of 0.5 s
+    const auto& children = scene()->getChildren();
+    EXPECT_EQ(std::find(children.begin(), children.end(), broken), children.end());
+    EXPECT_TRUE(MemoManager::getInstance()->enableFlg);
+    EXPECT_TRUE(
+        ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
 }
 
 }  // namespace
