@@ -1,7 +1,6 @@
 #include "Manager/DataManager.h"
 
-#include <ctime>
-
+#include "Manager/TimeManager.h"
 #include "ember/Settings.h"
 
 namespace {
@@ -67,7 +66,8 @@ void DataManager::saveSeVolume(int percent) {
 }
 
 void DataManager::saveBackgroundAt() {
-    store()->setIntegerForKey(BACKGROUND_AT, static_cast<int>(std::time(nullptr)));
+    store()->setIntegerForKey(BACKGROUND_AT,
+                              static_cast<int>(TimeManager::getInstance()->getCurrentTimeForInteger()));
 }
 
 int DataManager::getBackgroundAt() const {

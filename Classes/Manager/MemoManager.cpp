@@ -1,5 +1,8 @@
 #include "Manager/MemoManager.h"
 
+#include "Manager/SceneManager.h"
+#include "Screens/MemoLayer.h"
+#include "Screens/Scene.h"
 #include "ember/Create.h"
 #include "ember/Log.h"
 
@@ -15,10 +18,29 @@ MemoManager* MemoManager::getInstance() {
 }
 
 void MemoManager::show() {
+    Vantor::Scene* layer = SceneManager::getInstance()->currentScene;
+    if (!layer) {
+        ember::log("MemoManager: no scene layer to open the memo pad on");
+        return;
+    }
+    memoLayer.reset(layer->getChildByName<MemoLayer>(MemoLayer::NAME));
     if (!enableFlg) return;
-    // The memo pad is found on, or added to, the current scene layer once it is built.
-    ember::log("MemoManager: the memo pad would open now; it is not built yet");
+    if (MemoLayer* memo = memoLayer.get()) {
+        memo->show();
+        return;
+    }
+    // One pad a game scene: it stays on the scene layer, with its drawings, until the scene goes.
+    MemoLayer* memo = MemoLayer::create();
+    if (!memo) return;
+    memoLayer.reset(memo);
+    layer->addChild(memo, MEMO_Z_ORDER);
 }
+
+MemoLayer* MemoManager::getMemoLayer() const {
+    return memoLayer.get();
+}
+
+void MemoManager::close() {}
 
 bool MemoManager::onTouchBegan(ember::Touch*) {
     return true;

@@ -18,6 +18,7 @@
 #include "Screens/BonusListLayer.h"
 #include "Screens/Interface.h"
 #include "Screens/ItemListLayer.h"
+#include "Screens/MemoLayer.h"
 #include "Screens/TutorialLayer.h"
 #include "ember/Audio.h"
 #include "ember/Button.h"
@@ -31,7 +32,6 @@ namespace {
 using sumiro::test::GameFixture;
 using sumiro::test::LogLines;
 
-constexpr char kMemoOpens[] = "MemoManager: the memo pad would open now";
 constexpr int kFadeFrames = 121;  // the 2-second fade, after which touches are dispatched
 const ember::Vec2 kBack(320, 836);
 
@@ -123,6 +123,8 @@ protected:
         }
         return shown;
     }
+    // The memo pad the swipe opened on the game scene, or nullptr.
+    static MemoLayer* memoOf(GameScene* game) { return game->getChildByName<MemoLayer>(MemoLayer::NAME); }
     static bool hasTutorial(GameScene* game) {
         for (ember::Node* child : game->getChildren()) {
             if (dynamic_cast<TutorialLayer*>(child)) return true;
@@ -235,14 +237,13 @@ TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {
         GameScene* game = startGame(c.tutorialSeen);
         frames(kFadeFrames);
         EXPECT_EQ(hasTutorial(game), !c.tutorialSeen);
-        const LogLines logs;
         swipe({620, 500}, {570, 500});
-        EXPECT_EQ(logs.contains(kMemoOpens), c.memoOpens);
+        EXPECT_EQ(memoOf(game) != nullptr, c.memoOpens);
     }
 }
 
 TEST_F(GameSceneTest, OnlyAMoveLeftByMoreThanFortyFromBeyondSixHundredAsksForTheMemo) {
-    enterLaterGame();
+    GameScene* game = enterLaterGame();
     struct Case {
         ember::Vec2 from, to;
         bool asks;
@@ -252,22 +253,23 @@ TEST_F(GameSceneTest, OnlyAMoveLeftByMoreThanFortyFromBeyondSixHundredAsksForThe
         {{630, 500}, {590, 500}, false}, {{580, 500}, {400, 500}, false}, {{610, 500}, {640, 500}, false},
     };
     for (const Case& c : cases) {
-        const LogLines logs;
         swipe(c.from, c.to);
-        EXPECT_EQ(logs.contains(kMemoOpens), c.asks) << c.from.x << " -> " << c.to.x;
+        MemoLayer* memo = memoOf(game);
+        EXPECT_EQ(memo && memo->isVisible(), c.asks) << c.from.x << " -> " << c.to.x;
+        frames(19);                          // the pad has slid in and its touch block has ended
+        if (memo) memo->removeFromParent();  // so that the next case opens a pad of its own
     }
 }
 
 TEST_F(GameSceneTest, AnEndedOrCancelledTouchForgetsTheSwipeStart) {
     GameScene* game = enterLaterGame();
-    const LogLines logs;
     game->touch({630, 500});
     game->touchEnded({630, 500});
     game->touchMoved({500, 500});
     game->touch({630, 500});
     game->touchCancelled({630, 500});
     game->touchMoved({500, 500});
-    EXPECT_FALSE(logs.contains(kMemoOpens));
+    EXPECT_EQ(memoOf(game), nullptr);
 }
 
 TEST_F(GameSceneTest, TouchesReachOnlyTheTopLayerEvenUnderItsSwallowingBase) {

@@ -306,10 +306,20 @@ TEST_F(PlayerTest, DrivesTheEnginesRandomSourceAndLanguage) {
     EXPECT_EQ(ember::Application::getInstance()->getCurrentLanguage(), ember::LanguageType::ENGLISH);
 }
 
-TEST_F(PlayerTest, LaterCommandsSayTheyAreNotAvailableYet) {
-    for (const char* line : {"type hello"}) {
-        expectFailure(line, "not available yet");
-    }
+TEST_F(PlayerTest, TypeWritesTheMemoPadsNoteAndPressesReturn) {
+    expectFailure("type hello", "no edit box is being edited");
+    ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+    enterGame();
+    expectOk("drag 620 500 500 500 0.1");  // the swipe that opens the memo pad
+    expectOk("wait 0.5");
+    expectOk("tap label");  // the pad's note button
+    const Reply reply = run("type hello memo");
+    ASSERT_TRUE(reply.ok) << reply.message;
+    EXPECT_NE(reply.message.find("the box holds 'hello memo'"), std::string::npos) << reply.message;
+    EXPECT_EQ(reply.data["text"], "hello memo");
+    expectOk("wait 0.2");
+    expectOk("expect text hello memo");
+    expectFailure("type more", "no edit box is being edited");
 }
 
 TEST_F(PlayerTest, ExpectConditionAndHintReadTheTables) {

@@ -32,6 +32,7 @@
 #include "TypeName.h"
 #include "ember/Application.h"
 #include "ember/Button.h"
+#include "ember/EditBox.h"
 #include "ember/FileUtils.h"
 #include "ember/Node.h"
 #include "ember/Random.h"
@@ -167,7 +168,8 @@ std::span<const CommandSpec> Player::commands() {
          &Player::select},
         {"background", "the application goes to the background", &Player::lifecycle},
         {"foreground", "the application comes back", &Player::lifecycle},
-        {"type TEXT", "types into the open edit box (comes with the memo pad)", nullptr},
+        {"type TEXT", "types TEXT into the edit box being edited (the memo pad's note) and presses return",
+         &Player::type},
         {"video ready|none|finish",
          "the stand-in activity's rewarded video: one is loaded, none is, or the playing one ends",
          &Player::video},
@@ -381,6 +383,18 @@ Reply Player::lifecycle(const Command& command) {
     }
     host_.enterForeground();
     return Reply::success("the application came back to the foreground");
+}
+
+Reply Player::type(const Command& command) {
+    ember::EditBox* box = ember::EditBox::getEditing();
+    if (!box) return Reply::failure("no edit box is being edited (tap the memo pad's note button first)");
+    box->typeText(command.arg(0));
+    const std::string text = box->getText();  // finishing may release the box
+    box->finishEditing();
+    Reply reply = Reply::success("typed " + inQuotes(command.arg(0)) + " and pressed return; the box holds " +
+                                 inQuotes(text));
+    reply.data["text"] = text;
+    return reply;
 }
 
 Reply Player::video(const Command& command) {

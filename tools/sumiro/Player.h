@@ -59,6 +59,7 @@ private:
     Reply footerButton(const Command& command);
     Reply select(const Command& command);
     Reply lifecycle(const Command& command);
+    Reply type(const Command& command);
     Reply video(const Command& command);
     Reply jni(const Command& command);
     Reply language(const Command& command);
