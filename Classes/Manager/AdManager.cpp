@@ -8,6 +8,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/CalenderView.h"
+#include "Objects/Tv.h"
 #include "Objects/TvTable.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
@@ -36,10 +37,10 @@ bool isPanel(int panel) {
 
 // The close-ups with a panel of their own, tested in this order (a derived class counts too);
 // -1 for every other top layer, the room included. The calendar picture's close-up (panel 1,
-// before the calendar view) and the television's (panel 3, before the TV stand) join here
-// once they exist.
+// before the calendar view) joins here once it exists.
 int panelFor(ObjectLayer* top) {
     if (dynamic_cast<CalenderView*>(top)) return 2;
+    if (dynamic_cast<Tv*>(top)) return 3;
     if (dynamic_cast<TvTable*>(top)) return 4;
     return -1;
 }

@@ -2,13 +2,27 @@
 
 #include "Objects/ObjectLayer.h"
 
-/// The close-up of the window on the left wall, where the grandmother's car arrives.
+namespace ember {
+class Widget;
+}  // namespace ember
+
+/// The close-up of the window on the left wall, where the grandmother's car arrives. The incense
+/// on the sill shows its full picture; once the alarm has called the car, the car is the way
+/// outside (Entrance), and after the first clear it also hides a bonus cat (Car).
 class Grandmother : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "Grandmother.csb";
 
     /// A new close-up; the opener adds it as its child. nullptr when the layer base fails.
     static Grandmother* create();
-    /// The common opening: the scene file with its "front" as the one view, then the fade-in.
+    /// Finds the parts and binds the taps on the incense, the car and the cat's hiding place.
     bool init() override;
+    /// The window until the altar is lit, the car once the alarm has called it, and the way to
+    /// the cat from the first clear until it is found.
+    void loadLayer() override;
+
+private:
+    ember::Widget* open = nullptr;
+    ember::Widget* car = nullptr;
+    ember::Widget* bonus = nullptr;
 };

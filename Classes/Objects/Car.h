@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Objects/ObjectLayer.h"
+
+namespace ember {
+class Widget;
+}  // namespace ember
+
+/// The grandmother's car seen up close after the first clear: nothing but a bonus cat, whose
+/// find closes the view at once.
+class Car : public ObjectLayer {
+public:
+    static constexpr const char* LAYER_NAME = "Car.csb";
+
+    /// A new close-up; the opener adds it as its child. nullptr when the layer base fails.
+    static Car* create();
+    /// Binds the cat.
+    bool init() override;
+
+    /// The car's own bonus pick-up: shown after the first clear until found, like the base's;
+    /// a tap counts the find at once (no block, no fade time) and then closes the view.
+    void setBonusGameItem(BonusListLayer::LocationType location, ember::Widget* widget);
+};

@@ -1,0 +1,11 @@
+#include "Objects/SampleLayer.h"
+
+#include "ember/Create.h"
+
+SampleLayer* SampleLayer::create() {
+    return ember::createWith<SampleLayer>();
+}
+
+bool SampleLayer::init() {
+    return initWithLayerName(LAYER_NAME) && loadAndShow();
+}
