@@ -7,6 +7,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Objects/Calender.h"
 #include "Objects/CalenderView.h"
 #include "Objects/Tv.h"
 #include "Objects/TvTable.h"
@@ -36,9 +37,9 @@ bool isPanel(int panel) {
 }
 
 // The close-ups with a panel of their own, tested in this order (a derived class counts too);
-// -1 for every other top layer, the room included. The calendar picture's close-up (panel 1,
-// before the calendar view) joins here once it exists.
+// -1 for every other top layer, the room included.
 int panelFor(ObjectLayer* top) {
+    if (dynamic_cast<Calender*>(top)) return 1;
     if (dynamic_cast<CalenderView*>(top)) return 2;
     if (dynamic_cast<Tv*>(top)) return 3;
     if (dynamic_cast<TvTable*>(top)) return 4;

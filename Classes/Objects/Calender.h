@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Objects/ObjectLayer.h"
+
+/// The calendar of the left wall's calendar corner seen up close; nothing in it reacts.
+class Calender : public ObjectLayer {
+public:
+    static constexpr const char* LAYER_NAME = "Calender.csb";
+
+    /// A new close-up; the opener adds it as its child. nullptr when the layer base fails.
+    static Calender* create();
+    /// The common opening: the scene file with its "front" as the one view, then the fade-in.
+    bool init() override;
+};
