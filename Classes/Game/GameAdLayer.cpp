@@ -38,3 +38,5 @@ bool GameAdLayer::init() {
     }
     return true;
 }
+
+void GameAdLayer::localize() {}

@@ -12,4 +12,6 @@ public:
     /// Loads "GameAdLayer.csb" and binds the buttons tagged 0 to 3 under "display" to the links
     /// in order. A missing file or part is logged and leaves the overlay without buttons.
     bool init() override;
+    /// The buttons' pictures carry their own text, so there is nothing to translate.
+    void localize();
 };

@@ -124,6 +124,5 @@ void Concent::cancel() {
 }
 
 void Concent::close() {
-    GameManager::getInstance()->createTouchBlockLayer(kCloseBlock);
-    DelayedCall::after(*this, kRemoveDelay, [] { removeTopLayer(); });
+    closeItself(kCloseBlock, nullptr, 0, kRemoveDelay);  // no sound of its own
 }

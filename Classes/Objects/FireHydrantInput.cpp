@@ -3,7 +3,6 @@
 #include "Data/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "Objects/DelayedCall.h"
 #include "ember/Actions.h"
 #include "ember/Create.h"
 #include "ember/Widget.h"
@@ -77,10 +76,7 @@ void FireHydrantInput::breakGlass() {
 void FireHydrantInput::close() {
     if (!hasParts()) return;
     ProgressManager::getInstance()->complateCondition(Type::FIRE_HYDRANT_ALARM);
-    GameManager::getInstance()->createTouchBlockLayer(kAlarmBlock);
-    auto* sound = SoundManager::getInstance();
-    sound->soundEffect(Sound::BTN_CUTE, kButtonVolume);
-    sound->soundEffect(Sound::SIREN, kSirenVolume, kSirenDelay);
+    closeItself(kAlarmBlock, Sound::BTN_CUTE, kButtonVolume, kAlarmClose);
+    SoundManager::getInstance()->soundEffect(Sound::SIREN, kSirenVolume, kSirenDelay);
     alarm->setOpacity(kShown);
-    DelayedCall::after(*this, kAlarmClose, [] { removeTopLayer(); });
 }
