@@ -46,6 +46,7 @@ public:
 private:
     using Strip = std::pair<ember::ImageView*, ember::ImageView*>;
 
+    /// Whether every part of the game was found in the scene file.
     bool hasParts() const;
     /// The tap on "start": the title fades out and the tutorial begins 0.6 s later.
     void startGame();
@@ -59,6 +60,7 @@ private:
     void moveField();
     /// A new object far right: a random picture (a noodle with probability 2/6) and x.
     void createObject(ember::ImageView* object);
+    /// Moves both images of the strip left; the one gone off the left goes behind the other.
     void scrollStrip(Strip& strip, float speed);
     /// Arm 2 for 0.1 s, then the catch.
     void scoopUp();

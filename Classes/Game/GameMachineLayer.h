@@ -29,6 +29,7 @@ public:
     static bool haveCassete();
 
 private:
+    /// Whether every part of the machine was found in the scene file.
     bool hasParts() const;
     /// The tap on the machine: open a lit game, else handle the batteries, else take a cassette.
     void tapMachine();
@@ -47,7 +48,7 @@ private:
     /// The fan corner 2 s from now, unless already scheduled since the last game was opened.
     void scheduleFanView();
 
-    bool fanViewFlg = false;
+    bool fanViewFlg = false;  // the fan corner is scheduled and no game opened since
     ember::Widget* screen1 = nullptr;
     ember::Widget* screen2 = nullptr;
     ember::Widget* cassette1 = nullptr;

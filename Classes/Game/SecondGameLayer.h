@@ -50,12 +50,17 @@ public:
     /// The English page texts, message font and title picture.
     void localize();
 
+    /// Stages won so far, 0 to 3.
     int getLevel() const { return level; }
+    /// Whether the player's strikes are being recorded and judged.
     bool isPlayerTurn() const { return playerTurn; }
+    /// The drum indices of the current demonstration, in order.
     const std::vector<int>& getDemoSequence() const { return demoSequence; }
+    /// The tags of the drums struck, in order; cleared 1.5 s after each demonstration.
     const std::vector<int>& getPlayerSequence() const { return playerSequence; }
 
 private:
+    /// Whether every part of the game was found in the scene file.
     bool hasParts() const;
     /// The two pictures swap every 0.5 s for ever.
     static void animateTakoyaki(ember::ImageView* takoyaki);

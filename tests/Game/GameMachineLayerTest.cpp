@@ -123,7 +123,9 @@ TEST_P(BatteryOrderTest, TheFirstBatteryDoesNotTurnTheMachineTheSecondDoesTwoSec
     frames(6);
     EXPECT_TRUE(part("lid")->isVisible()) << "the lid closes 2 s after the second battery";
     EXPECT_EQ(part("back")->getOpacity(), 255);
+    EXPECT_TRUE(isBlocked()) << "the battery's block ends first, then the turn's own 0.5 s begins";
     seconds(0.55);
+    EXPECT_FALSE(isBlocked());
     EXPECT_EQ(part("back")->getOpacity(), 0) << "the front shows again";
     EXPECT_FALSE(part("lid")->isVisible());
     EXPECT_FALSE(part("left")->isVisible());
@@ -152,6 +154,9 @@ TEST_F(GameMachineLayerTest, ACassetteLightsItsScreenAfter2_7SecondsAndTheNextTa
     EXPECT_FLOAT_EQ(part("2")->getScale(), 1.0f);
     EXPECT_FALSE(part("1")->isVisible());
     EXPECT_FALSE(part("obj")->isVisible());
+    EXPECT_EQ(part("cassette2")->getPosition(), ember::Vec2(227, 453)) << "it went into the slot";
+    EXPECT_EQ(part("cassette2")->getOpacity(), 0);
+    EXPECT_EQ(part("cassette1")->getPosition(), ember::Vec2(227, 153)) << "the other cassette stays";
     EXPECT_FALSE(isBlocked());
 
     tapAt(kMachine);
