@@ -11,6 +11,7 @@ class AdManager : public ember::Node {
 public:
     /// The single manager, created on first use and never released.
     static AdManager* getInstance();
+    /// A new manager, never released; getInstance keeps the one that counts.
     static AdManager* create();
     /// Sets RewardADState to 0.
     bool init() override;

@@ -26,6 +26,7 @@ public:
 
     /// The single manager, created on first use and never released.
     static TimeManager* getInstance();
+    /// A new manager, released at the end of the frame unless retained.
     static TimeManager* create();
 
     /// Now, in local time, formatted; "" (logged) when the text does not fit the buffer.

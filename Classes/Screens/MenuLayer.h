@@ -20,6 +20,7 @@ public:
     /// The depth of the privacy popup inside the menu.
     static constexpr int PRIVACY_DEPTH = 9998;
 
+    /// A new menu, already fading in; add it to the current scene layer.
     static MenuLayer* create();
 
     /// Raises the menu flag and hides the native video panels.

@@ -49,7 +49,9 @@ public:
     /// The sprite's box at the given scales, in whole numbers, centred on its position.
     static ember::Rect GetSpriteRect(const ember::Sprite* sprite, float scaleX, float scaleY);
 
+    /// The black layer that holds the button and the label.
     ember::ColorLayer* getBlackLayer() const { return blackLayer; }
+    /// The policy text.
     ember::Label* getLabel() const { return label; }
 
 private:

@@ -13,6 +13,7 @@ class Widget;
 /// The memo pad is disabled while it is open.
 class SettingLayer : public BaseLayer {
 public:
+    /// A new overlay, already fading in; add it to the current scene layer.
     static SettingLayer* create();
 
     /// Hides the native video panel and disables the memo pad.

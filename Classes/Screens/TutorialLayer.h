@@ -19,6 +19,7 @@ public:
     static constexpr const char* EN_MUSIC_ICON = "tutorial_5-1.png";
     static constexpr const char* EN_MEMO_ICON = "tutorial_6-1.png";
 
+    /// A new tutorial, its first page on the way in; add it to the current scene layer.
     static TutorialLayer* create();
 
     /// Raises the tutorial flag for as long as the tutorial exists.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "App/StandInActivity.h"
 #include "Data/Condition.h"
 #include "GameFixture.h"
+#include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -62,6 +67,19 @@ TEST_F(TutorialLayerTest, OpeningMarksTheTutorialSeenAndDarkensTheGame) {
         ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
     frames(60);
     EXPECT_EQ(tutorial->getOpacity(), 204);
+}
+
+TEST_F(TutorialLayerTest, TheNativePanelsGoOnceTheGameHasDarkened) {
+    AdManager::getInstance()->hideNativeMovie();  // the manager outlives tests: no panel is current
+    auto& activity = StandInActivity::getInstance();
+    activity.clearCalls();
+    frames(59);
+    EXPECT_TRUE(activity.getCalls().empty());
+    frames(1);
+    std::vector<std::string> asked;
+    for (const auto& call : activity.getCalls())
+        asked.push_back(call.method);
+    EXPECT_EQ(asked, (std::vector<std::string>{"hidePanelView1", "hidePanelView2"}));
 }
 
 TEST_F(TutorialLayerTest, FiveShownPagesTakeFiveTapsAndThenAllowTheMemo) {
