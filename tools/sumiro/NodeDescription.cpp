@@ -7,10 +7,17 @@
 #include "TypeName.h"
 #include "ember/Button.h"
 #include "ember/ColorLayer.h"
+#include "ember/DrawNode.h"
 #include "ember/ImageView.h"
+#include "ember/Label.h"
 #include "ember/Layer.h"
+#include "ember/Menu.h"
+#include "ember/MenuItemImage.h"
 #include "ember/Node.h"
+#include "ember/Particle.h"
 #include "ember/Scene.h"
+#include "ember/Slider.h"
+#include "ember/Sprite.h"
 #include "ember/TextWidget.h"
 #include "ember/Widget.h"
 
@@ -34,7 +41,14 @@ constexpr Kind kKinds[] = {
     {"button", "ember::Button", is<ember::Button>},
     {"image", "ember::ImageView", is<ember::ImageView>},
     {"text", "ember::TextWidget", is<ember::TextWidget>},
+    {"slider", "ember::Slider", is<ember::Slider>},
     {"widget", "ember::Widget", is<ember::Widget>},
+    {"sprite", "ember::Sprite", is<ember::Sprite>},
+    {"label", "ember::Label", is<ember::Label>},
+    {"particle", "ember::Particle", is<ember::Particle>},
+    {"drawnode", "ember::DrawNode", is<ember::DrawNode>},
+    {"menuitem", "ember::MenuItemImage", is<ember::MenuItemImage>},
+    {"menu", "ember::Menu", is<ember::Menu>},
     {"colorlayer", "ember::ColorLayer", is<ember::ColorLayer>},
     {"layer", "ember::Layer", is<ember::Layer>},
     {"scene", "ember::Scene", is<ember::Scene>},
@@ -70,12 +84,15 @@ std::string NodeDescription::kindOf(const ember::Node* node) {
 std::string NodeDescription::textOf(const ember::Node* node) {
     if (const auto* button = dynamic_cast<const ember::Button*>(node)) return button->getTitleText();
     if (const auto* text = dynamic_cast<const ember::TextWidget*>(node)) return text->getString();
+    if (const auto* label = dynamic_cast<const ember::Label*>(node)) return label->getString();
     return "";
 }
 
 std::string NodeDescription::pictureOf(const ember::Node* node) {
     if (const auto* button = dynamic_cast<const ember::Button*>(node)) return button->getNormalFile();
     if (const auto* image = dynamic_cast<const ember::ImageView*>(node)) return image->getTextureFile();
+    if (const auto* sprite = dynamic_cast<const ember::Sprite*>(node)) return sprite->getTextureFile();
+    if (const auto* particle = dynamic_cast<const ember::Particle*>(node)) return particle->getFile();
     return "";
 }
 
