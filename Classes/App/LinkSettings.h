@@ -1,7 +1,8 @@
 #pragma once
 
-// The store pages, the social account and the share texts that the bridge hands to the activity.
-// They are settings of the build, not of the game: the values below are placeholders. A release
+// The store pages, the social accounts, the share texts, the keypad's pass code and the native
+// advertisement network's keys: settings of the build, not of the game, kept out of the code in
+// this one place. The values below are placeholders. A release
 // build sets any of them with the CMake cache variable of the same name, e.g.
 //   cmake -DSUMIRO_LINK_REVIEW=https://play.example/store/apps/details?id=... ...
 // which App/LinkSettings.cmake turns into a compile definition that wins over the placeholder.
@@ -52,4 +53,25 @@
 #endif
 #ifndef SUMIRO_EN_TWEET_MESSAGE
 #define SUMIRO_EN_TWEET_MESSAGE "Sumiro: escape from a summer country house https://example.com/s/sumiro"
+#endif
+// The maker's account on the messaging service (the account popup).
+#ifndef SUMIRO_LINK_LINE_AT
+#define SUMIRO_LINK_LINE_AT "https://example.com/messaging/maker"
+#endif
+// The keypad's pass code: six digits.
+#ifndef SUMIRO_KEYBOARD_PASSCODE
+#define SUMIRO_KEYBOARD_PASSCODE "000000"
+#endif
+// The native advertisement network's keys (40 lower-case hex digits) and spots (six digits).
+#ifndef SUMIRO_NATIVE_AD_API_KEY
+#define SUMIRO_NATIVE_AD_API_KEY "0000000000000000000000000000000000000000"
+#endif
+#ifndef SUMIRO_NATIVE_AD_SPOT_ID
+#define SUMIRO_NATIVE_AD_SPOT_ID "000000"
+#endif
+#ifndef SUMIRO_NATIVE_AD_OTHER_API_KEY
+#define SUMIRO_NATIVE_AD_OTHER_API_KEY "0000000000000000000000000000000000000000"
+#endif
+#ifndef SUMIRO_NATIVE_AD_OTHER_SPOT_ID
+#define SUMIRO_NATIVE_AD_OTHER_SPOT_ID "000000"
 #endif

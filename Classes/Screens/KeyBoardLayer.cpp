@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "App/LinkSettings.h"
 #include "Data/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
@@ -11,12 +12,6 @@
 #include "ember/Log.h"
 #include "ember/SceneReader.h"
 #include "ember/Widget.h"
-
-// The pass code is a setting of the build; a release sets it, e.g. with
-//   -DCMAKE_CXX_FLAGS='-DSUMIRO_KEYBOARD_PASSCODE=\"482915\"'
-#ifndef SUMIRO_KEYBOARD_PASSCODE
-#define SUMIRO_KEYBOARD_PASSCODE "000000"
-#endif
 
 namespace {
 namespace Name = ObjectConstants::ObjectName;

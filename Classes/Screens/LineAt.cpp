@@ -1,5 +1,6 @@
 #include "Screens/LineAt.h"
 
+#include "App/LinkSettings.h"
 #include "App/NativeLauncher.h"
 #include "Data/Constants.h"
 #include "Data/ObjectConstants.h"
@@ -12,12 +13,6 @@
 #include "ember/Log.h"
 #include "ember/SceneReader.h"
 #include "ember/Widget.h"
-
-// The account page is a setting of the build; a release sets it, e.g. with
-//   -DCMAKE_CXX_FLAGS='-DSUMIRO_LINK_LINE_AT=\"https://...\"'
-#ifndef SUMIRO_LINK_LINE_AT
-#define SUMIRO_LINK_LINE_AT "https://example.com/messaging/maker"
-#endif
 
 namespace {
 constexpr int kDepth = 100;

@@ -3,26 +3,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "App/LinkSettings.h"
 #include "ember/Create.h"
 #include "ember/ImageView.h"
 #include "ember/Label.h"
 #include "ember/Log.h"
 #include "ember/Widget.h"
-
-// The network's keys and spots are settings of the build; a release sets them, e.g. with
-//   -DCMAKE_CXX_FLAGS='-DSUMIRO_NATIVE_AD_API_KEY=\"...\" -DSUMIRO_NATIVE_AD_SPOT_ID=\"...\"'
-#ifndef SUMIRO_NATIVE_AD_API_KEY
-#define SUMIRO_NATIVE_AD_API_KEY "0000000000000000000000000000000000000000"
-#endif
-#ifndef SUMIRO_NATIVE_AD_SPOT_ID
-#define SUMIRO_NATIVE_AD_SPOT_ID "000000"
-#endif
-#ifndef SUMIRO_NATIVE_AD_OTHER_API_KEY
-#define SUMIRO_NATIVE_AD_OTHER_API_KEY "0000000000000000000000000000000000000000"
-#endif
-#ifndef SUMIRO_NATIVE_AD_OTHER_SPOT_ID
-#define SUMIRO_NATIVE_AD_OTHER_SPOT_ID "000000"
-#endif
 
 namespace {
 constexpr std::size_t kKeyLength = 40;
