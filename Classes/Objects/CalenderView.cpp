@@ -82,9 +82,10 @@ void CalenderView::loadLayer() {
         revealOnce(isComplate(Type::HYOTTOKO_INPUT), Type::CALENDER_HYOTTOKO,
                    [this] { openFusuma(hyottokoPanel); });
         revealOnce(isComplate(Type::FURIN_INPUT), Type::CALENDER_FURIN, [this] { openFusuma(furinPanel); });
-        input1->setVisible(!isComplate(Type::FURIN_INPUT));
-        input2->setVisible(!isComplate(Type::HYOTTOKO_INPUT));
     }
+    // A solved lock goes even from a damaged file, so it cannot be opened again.
+    if (input1) input1->setVisible(!isComplate(Type::FURIN_INPUT));
+    if (input2) input2->setVisible(!isComplate(Type::HYOTTOKO_INPUT));
     const bool cylinderBroken = isComplate(Type::CYLINDER);
     const bool incenseTaken = hasGot(ItemManager::INSENCE_STICKER_2);
     if (broken) broken->setVisible(cylinderBroken && incenseTaken);

@@ -6,7 +6,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "Objects/AltarInput.h"
-#include "Objects/DelayedCall.h"
+#include "Objects/DelayedEffect.h"
 #include "ember/Actions.h"
 #include "ember/Create.h"
 
@@ -24,12 +24,6 @@ constexpr float kGreatDelay = 5;
 constexpr float kGreatVolume = 1.0f;
 constexpr float kBlockSeconds = 5.5f;
 constexpr uint8_t kShown = 255;
-
-// The effect after the delay, as an action of the close-up.
-void playLater(ember::Node& node, float seconds, const char* file, float volume) {
-    DelayedCall::after(node, seconds,
-                       [file, volume] { SoundManager::getInstance()->soundEffect(file, volume); });
-}
 }  // namespace
 
 Watermelon* Watermelon::create() {
@@ -65,8 +59,8 @@ void Watermelon::cut() {
                                    ember::RotateTo::create(kKnifeStepSeconds, kKnifeAngle)}),
              ember::DelayTime::create(kKnifeStepSeconds), ember::FadeOut::create(kFadeSeconds)}));
     }
-    playLater(*this, kCutDelay, SoundManager::fileName::CUT, kCutVolume);
-    playLater(*this, kGreatDelay, SoundManager::fileName::GREATE, kGreatVolume);
+    DelayedEffect::play(*this, kCutDelay, SoundManager::fileName::CUT, kCutVolume);
+    DelayedEffect::play(*this, kGreatDelay, SoundManager::fileName::GREATE, kGreatVolume);
     GameManager::getInstance()->beginIgnoringInteractionEvents(kBlockSeconds);
     ItemManager::getInstance()->removeItem(ItemManager::KNIFE);
     // The altar accepts its answer only after the cut; one entered before must be entered again.

@@ -289,6 +289,7 @@ TEST_F(CalenderViewTest, AFileWithoutPanelsIsLoggedAndItsOtherPartsStillWork) {
     CalenderView* view = openReady<CalenderView>();
     EXPECT_TRUE(logs.contains("no part with tag 1 under"));
     EXPECT_TRUE(logs.contains("no part with tag 2 under"));
+    EXPECT_FALSE(part(view, "input1")->isVisible());  // solved: it cannot be reopened
     frames(kRevealFrames + kSlideFrames);
     EXPECT_EQ(openBits(), 0);
     tapAt(kCalender);
