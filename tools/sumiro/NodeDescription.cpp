@@ -1,5 +1,6 @@
 #include "NodeDescription.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,6 +63,22 @@ const Kind& kindFor(const ember::Node* node) {
     return kPlainNode;
 }
 
+/// The node's (0, 0, w, h) in world points, as min x, min y, max x, max y: where a tap lands.
+Json worldBox(const ember::Node* node) {
+    const ember::Size& size = node->getContentSize();
+    const ember::Vec2 corners[] = {
+        node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
+        node->convertToWorldSpace({0, size.height}), node->convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, minY = corners[0].y, maxX = corners[0].x, maxY = corners[0].y;
+    for (const ember::Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxX = std::max(maxX, corner.x);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX, maxY};
+}
+
 std::string inQuotes(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -110,6 +127,7 @@ Json NodeDescription::describe(const ember::Node* root) {
     node["size"] = {root->getContentSize().width, root->getContentSize().height};
     node["opacity"] = root->getDisplayedOpacity();
     node["touchable"] = NodeSearch::isTouchable(root);
+    if (node["touchable"]) node["world"] = worldBox(root);
     Json children = Json::array();
     for (const ember::Node* child : root->getChildren()) {
         if (Json description = describe(child); !description.is_null()) {
@@ -140,6 +158,11 @@ void NodeDescription::appendText(const Json& node, int depth, std::string& out) 
     const Json& size = node["size"];
     line += " size " + number(size[0].get<double>()) + "x" + number(size[1].get<double>());
     line += " opacity " + std::to_string(node["opacity"].get<int>());
+    if (node.contains("world")) {
+        const Json& box = node["world"];
+        line += " world (" + number(box[0].get<double>()) + ", " + number(box[1].get<double>()) + ")-(" +
+                number(box[2].get<double>()) + ", " + number(box[3].get<double>()) + ")";
+    }
     out += line + '\n';
     if (!node.contains("children")) return;
     for (const Json& child : node["children"]) {
