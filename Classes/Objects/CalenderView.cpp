@@ -22,7 +22,6 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kRewardVolume = 0.5f;
 // Shut, both panels stand at this x; a locked one jerks this far towards its opening side.
 constexpr float kClosedX = 317;
-constexpr float kJerk = 10;
 // Where the reward puts the panels: the first opens to the left, the second to the right.
 const ember::Vec2 kHyottokoOpen(49, 93);
 const ember::Vec2 kHyottokoShut(kClosedX, 93);
@@ -118,16 +117,11 @@ void CalenderView::setupDrawer(ember::Widget* panel, ProgressManager::ConditionT
 
 void CalenderView::touchDrawer(ember::Widget* panel, ProgressManager::ConditionType unlock,
                                ember::Widget::TouchEventType type) {
-    using Event = ember::Widget::TouchEventType;
-    // A release outside the panel counts too.
-    const bool released = type == Event::ENDED || type == Event::CANCELED;
     if (!isComplate(unlock)) {
-        if (type == Event::BEGAN)
-            panel->setPositionX(SlidingPanels::opensRight(panel) ? kClosedX + kJerk : kClosedX - kJerk);
-        if (released) panel->setPositionX(kClosedX);
+        SlidingPanels::rattle(panel, type, kClosedX);
         return;
     }
-    if (!released) return;
+    if (!SlidingPanels::isRelease(type)) return;
     SlidingPanels::slide(panel, kSlideSeconds);
     setFlgs();
     setReachable(openBits());

@@ -16,7 +16,6 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kRevealVolume = 0.2f;
 // The drawers stand at this x, and a locked one jerks this far towards its opening side.
 constexpr float kClosedX = 320;
-constexpr float kJerk = 10;
 // The open bits of the group with the second drawer alone open.
 constexpr int kOnlySecondOpen = 2;
 }  // namespace
@@ -76,16 +75,11 @@ void Daruma::setFlgs() {
 }
 
 void Daruma::touchDrawer(ember::Widget* drawer, ember::Widget::TouchEventType type) {
-    using Event = ember::Widget::TouchEventType;
-    // A release outside the drawer counts too.
-    const bool released = type == Event::ENDED || type == Event::CANCELED;
     if (!isComplate(Type::DARUMA)) {
-        if (type == Event::BEGAN)
-            drawer->setPositionX(SlidingPanels::opensRight(drawer) ? kClosedX + kJerk : kClosedX - kJerk);
-        if (released) drawer->setPositionX(kClosedX);
+        SlidingPanels::rattle(drawer, type, kClosedX);
         return;
     }
-    if (!released) return;
+    if (!SlidingPanels::isRelease(type)) return;
     SlidingPanels::slide(drawer, kSlideSeconds);
     setFlgs();
     match->setTouchEnabled(onlySecondOpen() && !hasGot(ItemManager::MATCH));

@@ -19,7 +19,6 @@ constexpr int kDrawers = 2;
 constexpr float kSlideSeconds = 0.3f;
 // The drawers stand at this x when closed, and a locked one jerks this far towards its opening side.
 constexpr float kClosedX = 312;
-constexpr float kJerk = 10;
 
 constexpr uint8_t kShown = 255;
 
@@ -98,16 +97,11 @@ void FanView::setupDrawer(ember::Widget* drawer) {
 }
 
 void FanView::touchDrawer(ember::Widget* drawer, Type lock, ember::Widget::TouchEventType type) {
-    using Event = ember::Widget::TouchEventType;
-    // A release outside the drawer counts too.
-    const bool released = type == Event::ENDED || type == Event::CANCELED;
     if (!isComplate(lock)) {
-        if (type == Event::BEGAN)
-            drawer->setPositionX(SlidingPanels::opensRight(drawer) ? kClosedX + kJerk : kClosedX - kJerk);
-        if (released) drawer->setPositionX(kClosedX);
+        SlidingPanels::rattle(drawer, type, kClosedX);
         return;
     }
-    if (!released) return;
+    if (!SlidingPanels::isRelease(type)) return;
     SlidingPanels::slide(drawer, kSlideSeconds);
     setItemsTouchable();
     setFlgs();

@@ -26,6 +26,13 @@ void SlidingPanels::add(ember::Widget* panel) {
     entries.push_back({panel, bit});
 }
 
+void SlidingPanels::rattle(ember::Widget* panel, ember::Widget::TouchEventType type, float closedX) {
+    constexpr float kJerk = 10;
+    if (type == ember::Widget::TouchEventType::BEGAN)
+        panel->setPositionX(opensRight(panel) ? closedX + kJerk : closedX - kJerk);
+    if (isRelease(type)) panel->setPositionX(closedX);
+}
+
 void SlidingPanels::slide(ember::Widget* panel, float seconds) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DRAWER_OPEN, kSlideVolume);
     GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);

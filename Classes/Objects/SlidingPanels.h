@@ -23,6 +23,14 @@ public:
     /// A tap's slide: the drawer sound, input blocked for the time, and the panel moving the
     /// other way over it with its tag flipped. The caller stores the bits.
     static void slide(ember::Widget* panel, float seconds);
+    /// A locked panel under a touch: pressed, it jumps towards its opening side from closedX;
+    /// released (ended or cancelled), it goes back to closedX.
+    static void rattle(ember::Widget* panel, ember::Widget::TouchEventType type, float closedX);
+    /// Whether the event lets go of the panel; a release outside it counts too.
+    static bool isRelease(ember::Widget::TouchEventType type) {
+        return type == ember::Widget::TouchEventType::ENDED ||
+               type == ember::Widget::TouchEventType::CANCELED;
+    }
     /// Stores the open bits of the panels taken (bit n - 1 for panel n) in the group.
     void store() const;
 
