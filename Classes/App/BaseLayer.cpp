@@ -40,9 +40,8 @@ void BaseLayer::setSwallowTouches(bool swallow) {
 
 void BaseLayer::setWidgetEvent(ember::Widget* widget, const std::function<void(ember::Ref*)>& callback) {
     if (!widget) return;
-    widget->addTouchEventListener([callback](ember::Ref* sender, ember::Widget::TouchEventType type) {
-        if (type != ember::Widget::TouchEventType::ENDED || GameManager::isTouch) return;
-        callback(sender);
+    widget->addTapListener([callback](ember::Ref* sender) {
+        if (!GameManager::isTouch) callback(sender);
     });
 }
 

@@ -200,10 +200,9 @@ void ObjectLayer::showCurrentViewOnly() {
 
 void ObjectLayer::setWidgetEvent(ember::Widget* widget, std::function<void()> callback) {
     if (!widget) return;
-    widget->addTouchEventListener(
-        [callback = std::move(callback)](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED && callback) callback();
-        });
+    widget->addTapListener([callback = std::move(callback)](ember::Ref*) {
+        if (callback) callback();
+    });
 }
 
 void ObjectLayer::setItemEvent(ItemManager::ItemType item, ember::Widget* widget) {

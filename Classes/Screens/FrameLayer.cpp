@@ -149,8 +149,7 @@ void FrameLayer::runAnimation(bool open) {
 
 void FrameLayer::setWidgetEvent(ember::Button* button, const std::function<void(ember::Ref*)>& callback) {
     if (!button) return;
-    button->addTouchEventListener([callback](ember::Ref* sender, ember::Widget::TouchEventType event) {
-        if (event != ember::Widget::TouchEventType::ENDED) return;
+    button->addTapListener([callback](ember::Ref* sender) {
         callback(sender);
         // Each button acts once.
         if (auto* widget = dynamic_cast<ember::Widget*>(sender)) widget->setTouchEnabled(false);

@@ -25,9 +25,7 @@ bool ItemLayer::init() {
 
 void ItemLayer::setWidgetEvent(ember::Widget* widget, const std::function<void(ember::Ref*)>& callback) {
     if (!widget) return;
-    widget->addTouchEventListener([callback](ember::Ref* sender, ember::Widget::TouchEventType type) {
-        if (type == ember::Widget::TouchEventType::ENDED) callback(sender);
-    });
+    widget->addTapListener(callback);
 }
 
 void ItemLayer::changeTexture(const std::string& file, const std::function<void()>& callback) {

@@ -172,9 +172,7 @@ void MenuLayer::setupButtons() {
 
 void MenuLayer::setWidgetEvent(ember::Widget* widget, const std::function<void(ember::Ref*)>& callback) {
     if (!widget) return;
-    widget->addTouchEventListener([callback](ember::Ref* sender, ember::Widget::TouchEventType type) {
-        if (type == ember::Widget::TouchEventType::ENDED) callback(sender);
-    });
+    widget->addTapListener(callback);
 }
 
 void MenuLayer::askRetry() {

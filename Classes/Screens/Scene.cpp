@@ -37,10 +37,7 @@ void Scene::logMissingPart(std::string_view name) const {
 
 void Scene::setWidgetEvent(ember::Widget* widget, std::function<void(ember::Ref*)> callback) {
     if (!widget) return;
-    widget->addTouchEventListener(
-        [callback = std::move(callback)](ember::Ref* sender, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) callback(sender);
-        });
+    widget->addTapListener(std::move(callback));
 }
 
 void Scene::runDelayed(float seconds, std::function<void()> fn) {

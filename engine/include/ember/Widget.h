@@ -32,6 +32,12 @@ public:
     bool isEnabled() const { return enabled_; }
     /// The one touch-event callback; setting it again replaces the old one.
     void addTouchEventListener(TouchCallback callback) { callback_ = std::move(callback); }
+    /// Sets the callback to one that runs tap only for ENDED: a touch released over the widget.
+    void addTapListener(std::function<void(Ref*)> tap) {
+        addTouchEventListener([tap = std::move(tap)](Ref* sender, TouchEventType type) {
+            if (type == TouchEventType::ENDED) tap(sender);
+        });
+    }
     /// True while the current touch is over the widget.
     bool isHighlighted() const { return highlighted_; }
     /// Whether a world point lies inside (0, 0, w, h) of the widget's own space, edges included.
