@@ -147,6 +147,16 @@ void ProgressManager::showHint(Hint* hint) {
 
 void ProgressManager::resetAllData() {
     closeAllPanels();
+    resetLockEntries();
+    clearColumns(FileName::HINT, {Keys::Hint::IS_OPEN});
+    clearColumns(FileName::ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE});
+    clearColumns(FileName::CONDITION, {Keys::Condition::IS_COMPLATE});
+    CsvManager::getInstance()->saveAll();
+    for (const char* fileName : {FileName::HINT, FileName::ITEM, FileName::CONDITION})
+        table(fileName)->output();
+}
+
+void ProgressManager::resetLockEntries() {
     TvScrew::currentScrewFlgs = {true, true};
     KokeshiShelf::currentKokeshiShelf = KokeshiShelf::DEFAULT_KOKESHI_SHELF;
     ClockInput::currentAngles = ClockInput::DEFAULT_ANGLES;
@@ -155,12 +165,6 @@ void ProgressManager::resetAllData() {
     AltarInput::currentPasswords = AltarInput::DEFAULT_PASSWORDS;
     DoorInput::currentFileNames = DoorInput::DEFAULT_FILENAMES;
     FusumaUchiwaInput::currentAngles = FusumaUchiwaInput::DEFAULT_ANGLES;
-    clearColumns(FileName::HINT, {Keys::Hint::IS_OPEN});
-    clearColumns(FileName::ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE});
-    clearColumns(FileName::CONDITION, {Keys::Condition::IS_COMPLATE});
-    CsvManager::getInstance()->saveAll();
-    for (const char* fileName : {FileName::HINT, FileName::ITEM, FileName::CONDITION})
-        table(fileName)->output();
 }
 
 void ProgressManager::resetGingerBread() {

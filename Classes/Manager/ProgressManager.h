@@ -87,9 +87,12 @@ public:
     // Unlocks the current hint, shows it on the current scene layer and saves; nothing without hints.
     void provideIncentive();
 
-    // New game: closes every panel, resets the puzzles' entries and the screw flags, clears every flag of
-    // the three tables, saves and logs the tables.
+    // New game: closes every panel, resets the lock entries, clears every flag of the three tables,
+    // saves and logs the tables.
     void resetAllData();
+    // Puts the lock entries back to their start lists: what the puzzles' inputs hold and the TV's
+    // screws, which live for the process outside the tables.
+    static void resetLockEntries();
     // Start of the bonus hunt: closes every panel and clears "isGet" of the bonus items, then saves.
     void resetGingerBread();
 

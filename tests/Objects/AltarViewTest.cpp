@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/AltarInput.h"
 #include "Objects/IncenseSticker.h"
 #include "Objects/Picture.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the lock on the altar's doors, the table below.
 const ember::Vec2 kLock(320, 480);
@@ -21,7 +21,7 @@ const ember::Vec2 kThirdStick(440, 380);  // in the incense holder
 
 constexpr int kSecondFrames = 60;
 
-class AltarViewTest : public BackWallFixture {
+class AltarViewTest : public GameSceneFixture {
 protected:
     static ember::Widget* altar(const AltarView* view) { return part(view, "open"); }
     // Whether the top of the stack is a picture opened by the altar view.
@@ -160,9 +160,9 @@ TEST_F(AltarViewTest, LightingTheLastStickAtTheOpenAltarEndsTheHolderAndThePictu
     EXPECT_TRUE(pictureOnTop(view));
     frames(5 * kSecondFrames + 2);
     EXPECT_EQ(top(), view);
-    EXPECT_TRUE(blocked());  // the holder's blocker stands until 10.5 s
+    EXPECT_TRUE(isBlocked());  // the holder's blocker stands until 10.5 s
     frames(kSecondFrames / 2);
-    EXPECT_FALSE(blocked());
+    EXPECT_FALSE(isBlocked());
 }
 
 TEST_F(AltarViewTest, TheLockAndTheTableOpenTheirCloseUps) {

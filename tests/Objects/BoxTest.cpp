@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "Manager/SceneManager.h"
-#include "ViewFixture.h"
 #include "ember/Audio.h"
 #include "ember/Particle.h"
 #include "ember/PhysicsBody.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the whole view is the box's tap area; the incense box lies in the box.
 const ember::Vec2 kBox(320, 620);
@@ -24,7 +24,7 @@ const ember::Vec2 kIncense(400, 260);
 
 constexpr int kPickUpFrames = 13;
 
-class BoxTest : public ViewFixture {
+class BoxTest : public GameSceneFixture {
 protected:
     // The star burst: a particle of "star.plist" added straight to "front".
     static ember::Particle* star(const Box* box) {
@@ -245,7 +245,7 @@ TEST_F(BoxTest, ReopenedItShowsWhatIsLeftOfTheFigureAndTheBox) {
 
 TEST_F(BoxTest, AFileWithoutTheFlightIsLoggedAndTheMiserCannotLockTheGame) {
     sumiro::test::LogLines logs;
-    useDamagedFiles("damagedleftwall");
+    useDamagedFiles("Objects/damagedleftwall");
     openReady<Box>();
     EXPECT_TRUE(logs.contains("no \"action_\" under"));
     select(ItemManager::MISER);

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "Objects/Box.h"
-#include "ViewFixture.h"
 #include "ember/ImageView.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the scroll above, the box below it, the bonus cat in the lower right.
 const ember::Vec2 kScroll(320, 520);
@@ -19,11 +19,8 @@ const ember::Vec2 kBonus(540, 120);
 
 constexpr int kRestFrames = 60;  // 1 s
 
-class BoxViewTest : public ViewFixture {
+class BoxViewTest : public GameSceneFixture {
 protected:
-    static void obtain(ItemManager::ItemType item) {
-        ItemManager::getInstance()->getItem(item)->obtainItem();
-    }
     // The altar lit with the match: the cat leaves the box.
     static void lightTheAltar() {
         use(ItemManager::MATCH);
@@ -116,28 +113,7 @@ TEST_F(BoxViewTest, TheScrollOpensItsFullPicture) {
     EXPECT_EQ(picture->getTextureFile(), "handingScroll_ex.jpg");
 }
 
-TEST_F(BoxViewTest, TheBonusCatHidesHereOnlyAfterTheFirstClearUntilFound) {
-    struct Case {
-        const char* name;
-        bool cleared;
-        bool found;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"before the first clear", false, false, false},
-        {"after it", true, false, true},
-        {"found", true, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
-        if (c.cleared) complete(Type::GAME_CLEAR);
-        if (c.found) obtain(ItemManager::BONUS_BOX_VIEW);
-        BoxView* view = openReady<BoxView>();
-        EXPECT_EQ(part(view, "bonus")->isVisible(), c.shown);
-        closeTop();
-    }
-    ProgressManager::getInstance()->resetAllData();
+TEST_F(BoxViewTest, AfterTheFirstClearATapFindsTheBonusCat) {
     complete(Type::GAME_CLEAR);
     openReady<BoxView>();
     tapAt(kBonus);

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "App/StandInActivity.h"
+#include "GameSceneFixture.h"
 #include "Objects/Calender.h"
 #include "Objects/Cylinder.h"
 #include "Objects/FurinInput.h"
 #include "Objects/HyottokoInput.h"
 #include "Objects/SlidingPanels.h"
 #include "Screens/FrameLayer.h"
-#include "ViewFixture.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 using Group = ProgressManager::FusumaType;
 
 // The stand-in pack: both panels stand shut at x 317, the first over 317-585 (opens left), the
@@ -34,7 +34,7 @@ constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kSlideFrames = 19;   // 0.3 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;  // 0.2 s fade, then the item is added
 
-class CalenderViewTest : public ViewFixture {
+class CalenderViewTest : public GameSceneFixture {
 protected:
     // The panels in tag order: the children of "front" holding a panel state.
     static std::vector<ember::Widget*> panels(const CalenderView* view) {
@@ -284,7 +284,7 @@ TEST_F(CalenderViewTest, TheCylinderShowsItsIncenseBoxOnceBrokenAndItsShardsOnce
 
 TEST_F(CalenderViewTest, AFileWithoutPanelsIsLoggedAndItsOtherPartsStillWork) {
     sumiro::test::LogLines logs;
-    useDamagedFiles("damagedleftwall");
+    useDamagedFiles("Objects/damagedleftwall");
     complete(Type::FURIN_INPUT);
     CalenderView* view = openReady<CalenderView>();
     EXPECT_TRUE(logs.contains("no part with tag 1 under"));

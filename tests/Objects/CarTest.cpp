@@ -4,19 +4,20 @@
 
 #include <vector>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
+#include "Manager/SceneManager.h"
 #include "Objects/Grandmother.h"
 #include "Screens/BonusListLayer.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 
 const ember::Vec2 kHidingPlace(560, 120);  // in Grandmother
 const ember::Vec2 kCat(320, 300);
 constexpr int kClearSceneFrames = 60;  // 1 s after the find
 
-class CarTest : public ChainFixture {
+class CarTest : public GameSceneFixture {
 protected:
     // The car opened from the grandmother's window after the first clear, ready for taps.
     Grandmother* openTheCar(int othersFound) {
@@ -36,28 +37,6 @@ protected:
     }
     static SceneManager::SceneType scene() { return SceneManager::getInstance()->getSceneType(); }
 };
-
-TEST_F(CarTest, TheCatIsThereOnlyAfterTheFirstClearUntilFound) {
-    struct Case {
-        const char* what;
-        bool cleared;
-        bool found;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"before the first clear", false, false, false},
-        {"after it", true, false, true},
-        {"found already", true, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetProgress();
-        if (c.cleared) complete(Type::GAME_CLEAR);
-        if (c.found) ItemManager::getInstance()->getItem(ItemManager::BONUS_CAR)->obtainItem();
-        EXPECT_EQ(part(openReady<Car>(), "bonus")->isVisible(), c.shown);
-        closeTop();
-    }
-}
 
 TEST_F(CarTest, TheFindCountsOnTheNextFrameWithoutABlockAndClosesTheCar) {
     Grandmother* window = openTheCar(0);

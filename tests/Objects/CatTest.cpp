@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the cat over the middle, the paper below it.
 const ember::Vec2 kCat(320, 400);
@@ -17,7 +17,7 @@ const ember::Vec2 kPaper(320, 200);
 constexpr int kRestFrames = 60;  // 1 s
 constexpr int kPickUpFrames = 13;
 
-using CatTest = BackWallFixture;
+using CatTest = GameSceneFixture;
 
 TEST_F(CatTest, TheCatMeowsOnATapAndIgnoresTapsForTheNextSecond) {
     Cat* view = openReady<Cat>();

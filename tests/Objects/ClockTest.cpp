@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneFixture.h"
+#include "Objects/ClockInput.h"
 #include "Objects/FusumaClock.h"
 #include "Objects/SlidingPanels.h"
-#include "RightWallFixture.h"
 
 namespace {
 
-using sumiro::test::RightWallFixture;
+using sumiro::test::GameSceneFixture;
 using Group = ProgressManager::FusumaType;
 
 // Where the stand-in pack puts the parts (the close-ups stand at the world origin).
@@ -28,7 +29,7 @@ constexpr int kLidFrames = 7;      // the 0.1 s block
 constexpr int kPanelFrames = 13;   // 0.2 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;
 
-class ClockTest : public RightWallFixture {
+class ClockTest : public GameSceneFixture {
 protected:
     // The clock back from its solved lock, with the lid as the file draws it (closed).
     Clock* openUnlocked() {
@@ -183,7 +184,7 @@ TEST_F(FusumaClockTest, TheClockOpensTheClockCloseUp) {
 
 TEST_F(ClockTest, AFileWithoutItsLidLogsItAndStillDrawsTheNeedlesItHas) {
     sumiro::test::LogLines logs;
-    useDamagedFiles();
+    useDamagedFiles("Objects/damagedrightwall");
     complete(Type::CLOCK_INPUT);
     Clock* clock = openReady<Clock>();
     EXPECT_TRUE(logs.contains("\"open\""));
@@ -196,7 +197,7 @@ TEST_F(ClockTest, AFileWithoutItsLidLogsItAndStillDrawsTheNeedlesItHas) {
 
 TEST_F(FusumaClockTest, AMissingPanelIsLoggedAndTheOtherStillSlides) {
     sumiro::test::LogLines logs;
-    useDamagedFiles();
+    useDamagedFiles("Objects/damagedrightwall");
     openReady<FusumaClock>();
     EXPECT_TRUE(logs.contains("tag 2"));
     EXPECT_TRUE(logs.contains("tag 12"));

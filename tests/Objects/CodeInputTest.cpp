@@ -11,7 +11,7 @@
 #include "App/BaseLayer.h"
 #include "Data/Condition.h"
 #include "Data/Item.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using Type = ProgressManager::ConditionType;
 using Taps = std::vector<ember::Vec2>;
 
@@ -41,7 +41,6 @@ constexpr int kSettleFrames = 30;
 // One second after acceptance the pop starts; its fade takes one more frame.
 constexpr int kCloseFrames = 61;
 constexpr int kLongWait = 180;
-const ember::Vec2 kBack(320, 836);
 
 // Where the parts of the stand-in pack lie; the close-ups stand at the world origin.
 ember::Vec2 clockButton(int k) {
@@ -86,9 +85,6 @@ void useItem(ItemManager::ItemType item) {
 }
 void complete(Type condition) {
     ProgressManager::getInstance()->complateCondition(condition);
-}
-bool isComplete(Type condition) {
-    return ProgressManager::getInstance()->getCondition(condition)->isComplate();
 }
 
 // One input with the answer entered from the start lists, and what acceptance gives.
@@ -145,55 +141,17 @@ const Input& inputNamed(const std::string& name) {
 }
 
 // The game scene of a later game (tutorial seen), with every entry at its start list.
-class CodeInputTest : public GameFixture {
+class CodeInputTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        restartEntries();
-        launch();
-        complete(Type::TUTORIAL);
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        seconds(2.1);
-        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-        ASSERT_NE(game, nullptr);
-        ember::Audio::getInstance()->clearCalls();
-    }
-    void TearDown() override {
-        restartEntries();
-        GameFixture::TearDown();
-    }
-    // The entries live for the process.
-    static void restartEntries() {
-        ClockInput::currentAngles = ClockInput::DEFAULT_ANGLES;
-        DarumaInput::currentMacaroons = DarumaInput::defaultMacaroons;
-        DoorInput::currentFileNames = DoorInput::DEFAULT_FILENAMES;
-        FusumaUchiwaInput::currentAngles = FusumaUchiwaInput::DEFAULT_ANGLES;
-        AltarInput::currentPasswords = AltarInput::DEFAULT_PASSWORDS;
-    }
-
-    // Adds the input to the room, as its opener does, and lets its opening pass.
-    template <class T>
-    T* open(T* input) {
-        EXPECT_NE(input, nullptr);
-        if (!input) return nullptr;
-        game->getObjectLayers().at(0)->addChild(input);
-        frames(2);
-        return input;
-    }
     void tapAll(const Taps& taps) {
         for (ember::Vec2 point : taps)
             tapAt(point);
     }
     // The back button, as the player uses it.
     void back() {
-        tapAt(kBack);
+        pressBack();
         frames(2);
     }
-    bool backLocked() const {
-        auto* footer = game->getChildren().front()->getChildByName("footer");
-        return !footer->getChildByName<ember::Button>("back")->isTouchEnabled();
-    }
-    size_t openLayers() const { return game->getObjectLayers().size(); }
     // The effects played since the test began, by file.
     static std::vector<std::string> effects() {
         std::vector<std::string> played;
@@ -205,25 +163,15 @@ protected:
     static int count(const std::vector<std::string>& list, const std::string& item) {
         return static_cast<int>(std::count(list.begin(), list.end(), item));
     }
-    // The input blockers standing on the game scene.
-    int blockers() const {
-        int found = 0;
-        for (ember::Node* child : game->getChildren()) {
-            if (dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == 1000) ++found;
-        }
-        return found;
-    }
     // Frames until no blocker stands any more (at most the limit).
     int framesUntilUnblocked(int limit) {
         int run = 0;
-        while (blockers() > 0 && run < limit) {
+        while (blockersOn(game) > 0 && run < limit) {
             frames(1);
             ++run;
         }
         return run;
     }
-
-    GameScene* game = nullptr;
 };
 
 class CodeInputAnswerTest : public CodeInputTest, public ::testing::WithParamInterface<Input> {};
@@ -231,7 +179,7 @@ class CodeInputAnswerTest : public CodeInputTest, public ::testing::WithParamInt
 TEST_P(CodeInputAnswerTest, IsAcceptedOnlyPastHalfASecondWithBackLockedMeanwhile) {
     const Input& input = GetParam();
     input.prepare();
-    CodeInput* layer = open(input.create());
+    CodeInput* layer = openReady(input.create());
     tapAll(input.answer);
     frames(kSettleFrames - 1);
     EXPECT_TRUE(backLocked());
@@ -244,9 +192,9 @@ TEST_P(CodeInputAnswerTest, IsAcceptedOnlyPastHalfASecondWithBackLockedMeanwhile
     EXPECT_EQ(game->getObjectLayers().back(), layer);
 
     frames(kCloseFrames - 2);
-    EXPECT_EQ(openLayers(), 2u);
+    EXPECT_EQ(stackSize(), 2u);
     frames(2);
-    EXPECT_EQ(openLayers(), 1u);
+    EXPECT_EQ(stackSize(), 1u);
     // The separate blocker outlasts the close-up; counted from the frame of acceptance.
     const int blockedFor = kCloseFrames + framesUntilUnblocked(1000);
     EXPECT_NEAR(blockedFor, input.blockSeconds * 60, 2);
@@ -256,25 +204,25 @@ TEST_P(CodeInputAnswerTest, IsAcceptedOnlyPastHalfASecondWithBackLockedMeanwhile
 TEST_P(CodeInputAnswerTest, OneTapShortIsNeverAcceptedAndBackStaysFree) {
     const Input& input = GetParam();
     input.prepare();
-    open(input.create());
+    openReady(input.create());
     tapAll(Taps(input.answer.begin(), input.answer.end() - 1));
     frames(kLongWait);
     EXPECT_FALSE(isComplete(input.condition));
     EXPECT_FALSE(backLocked());
     EXPECT_EQ(count(effects(), "correct.mp3"), 0);
     back();
-    EXPECT_EQ(openLayers(), 1u);
+    EXPECT_EQ(stackSize(), 1u);
 }
 
 TEST_P(CodeInputAnswerTest, OnceSolvedTheAnswerIsNeverAcceptedAgain) {
     const Input& input = GetParam();
     input.prepare();
     complete(input.condition);
-    open(input.create());
+    openReady(input.create());
     tapAll(input.answer);
     frames(kLongWait);
     EXPECT_FALSE(backLocked());
-    EXPECT_EQ(openLayers(), 2u);
+    EXPECT_EQ(stackSize(), 2u);
     EXPECT_EQ(count(effects(), "correct.mp3"), 0);
 }
 
@@ -283,19 +231,19 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CodeInputAnswerTest, ::testing::ValuesIn(inputs
 
 TEST_F(CodeInputTest, BackIsLockedEveryFrameOfTheSettleAndATapOnItDoesNothing) {
     ClockInput::currentAngles = ClockInput::CORRECT_ANGLES;
-    ClockInput* clock = open(ClockInput::create());
+    ClockInput* clock = openReady(ClockInput::create());
     frames(10);
     EXPECT_TRUE(backLocked());
     GameManager::getInstance()->setGameSceneTouchEnabled(true);  // someone frees it
     frames(1);
     EXPECT_TRUE(backLocked());
-    tapAt(kBack);
+    pressBack();
     frames(1);
     EXPECT_EQ(game->getObjectLayers().back(), clock);
 }
 
 TEST_F(CodeInputTest, ATapThatSpoilsTheEntryEndsTheSettleAndFreesBack) {
-    open(ClockInput::create());
+    openReady(ClockInput::create());
     tapAll(inputNamed("Clock").answer);
     frames(20);
     EXPECT_TRUE(backLocked());
@@ -308,7 +256,7 @@ TEST_F(CodeInputTest, ATapThatSpoilsTheEntryEndsTheSettleAndFreesBack) {
 
 TEST_F(CodeInputTest, ATapThatKeepsTheEntryRightRestartsTheHalfSecond) {
     complete(Type::FUSUMA_KOKESHI_OPEN);
-    open(HyottokoInput::create());
+    openReady(HyottokoInput::create());
     tapAll(repeat(binary(1), 6));
     frames(20);
     tapAt(binary(1));  // the last six are still all "1"
@@ -323,18 +271,18 @@ TEST_F(CodeInputTest, ARightEntryWithoutItsRequirementWaitsWithBackFree) {
     for (const char* name : {"Daruma", "Hyottoko", "Altar"}) {
         SCOPED_TRACE(name);
         const Input& input = inputNamed(name);
-        open(input.create());
+        openReady(input.create());
         tapAll(input.answer);
         frames(kLongWait);
         EXPECT_FALSE(isComplete(input.condition));
         EXPECT_FALSE(backLocked());
         back();
-        ASSERT_EQ(openLayers(), 1u);
+        ASSERT_EQ(stackSize(), 1u);
     }
 }
 
 TEST_F(CodeInputTest, AnEntryLeftRightIsAcceptedHalfASecondAfterReopeningOnceItsRequirementHolds) {
-    open(DarumaInput::create());
+    openReady(DarumaInput::create());
     tapAll(inputNamed("Daruma").answer);
     back();
     useItem(ItemManager::PAPER);
@@ -347,7 +295,7 @@ TEST_F(CodeInputTest, AnEntryLeftRightIsAcceptedHalfASecondAfterReopeningOnceIts
 
 TEST_F(CodeInputTest, TheDarumaColumnsStopTakingTapsOnAcceptance) {
     useItem(ItemManager::PAPER);
-    DarumaInput* daruma = open(DarumaInput::create());
+    DarumaInput* daruma = openReady(DarumaInput::create());
     tapAll(inputNamed("Daruma").answer);
     frames(kSettleFrames);
     ASSERT_TRUE(isComplete(Type::DARUMA_INPUT));
@@ -426,17 +374,17 @@ TEST_F(CodeInputTest, EachTapStepsOneElementAndTheEntrySurvivesAReopen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CodeInput* input = open(c.create());
+        CodeInput* input = openReady(c.create());
         for (float expected : c.expected) {
             tapAt(c.point);
             EXPECT_EQ(c.entry(), expected);
             EXPECT_EQ(c.shown(input->getViews().front()), expected);
         }
         back();
-        input = open(c.create());
+        input = openReady(c.create());
         EXPECT_EQ(c.shown(input->getViews().front()), c.expected.back());
         back();
-        ASSERT_EQ(openLayers(), 1u);
+        ASSERT_EQ(stackSize(), 1u);
     }
 }
 
@@ -452,7 +400,7 @@ TEST_F(CodeInputTest, TheClockClicksLikeAClockAndTheOthersLikeAButton) {
         {[] { return FurinInput::create(); }, furinValue(0), "vanity_btn.mp3", se},
     };
     for (const auto& c : cases) {
-        open(c.create());
+        openReady(c.create());
         ember::Audio::getInstance()->clearCalls();
         tapAt(c.point);
         const auto& calls = ember::Audio::getInstance()->getCalls();
@@ -484,7 +432,7 @@ TEST_F(CodeInputTest, OnceSolvedTheGuardedInputsIgnoreTapsAndTheOthersStillTurn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         complete(c.condition);
-        open(c.create());
+        openReady(c.create());
         ember::Audio::getInstance()->clearCalls();
         tapAt(c.point);
         EXPECT_EQ(effects().size(), c.takesTaps ? 1u : 0u);
@@ -517,21 +465,21 @@ TEST_F(CodeInputTest, TheHistoriesCompareTheLastPressesFromTheirStartValues) {
     complete(Type::FUSUMA_KOKESHI_OPEN);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        open(c.create());
+        openReady(c.create());
         tapAll(c.presses);
         frames(1);
         EXPECT_EQ(backLocked(), c.right);
         game->removeObjectLayer();  // past the lock, before the settle ends
         frames(2);
-        ASSERT_EQ(openLayers(), 1u);
+        ASSERT_EQ(stackSize(), 1u);
     }
 }
 
 TEST_F(CodeInputTest, AHistoryGoesWithItsCloseUp) {
-    open(FurinInput::create());
+    openReady(FurinInput::create());
     tapAll(values(furinValue, {1, 0, 2, 2}));
     back();
-    open(FurinInput::create());
+    openReady(FurinInput::create());
     tapAt(furinValue(0));
     frames(kLongWait);
     EXPECT_FALSE(isComplete(Type::FURIN_INPUT));
@@ -539,7 +487,7 @@ TEST_F(CodeInputTest, AHistoryGoesWithItsCloseUp) {
 
 TEST_F(CodeInputTest, TheDollPanelsShowTheirHandleMirroredForPanelsZeroAndTwo) {
     for (int index = 0; index < 4; ++index) {
-        CodeInput* input = open(FusumaUchiwaInput::createWithIndex(index));
+        CodeInput* input = openReady(FusumaUchiwaInput::createWithIndex(index));
         EXPECT_EQ(input->getViews().front()->getScaleX(), index % 2 == 0 ? -1 : 1);
         back();
     }
@@ -550,7 +498,7 @@ TEST_F(CodeInputTest, APanelIndexOutsideTheFourOpensNothing) {
     EXPECT_EQ(FusumaUchiwaInput::createWithIndex(4), nullptr);
     EXPECT_EQ(FusumaUchiwaInput::createWithIndex(-1), nullptr);
     EXPECT_TRUE(log.contains("FusumaUchiwaInput: no panel 4"));
-    EXPECT_EQ(openLayers(), 1u);
+    EXPECT_EQ(stackSize(), 1u);
 }
 
 }  // namespace

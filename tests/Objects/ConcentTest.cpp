@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "FanCornerFixture.h"
 #include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/ConcentInput.h"
 #include "Objects/FanView.h"
 #include "ember/ImageView.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the plug resting low left, the socket with its cover and the lock's tap
 // target round (330, 455); a finger at (330, 505) holds the plug in the socket window.
@@ -21,7 +21,7 @@ const ember::Vec2 kPlug(250, 190);
 const ember::Vec2 kLock(330, 455);
 const ember::Vec2 kIntoTheSocket(330, 505);
 
-class ConcentTest : public FanCornerFixture {
+class ConcentTest : public GameSceneFixture {
 protected:
     static ember::Widget* plug(const Concent* view) { return part(view, "concent"); }
     // The socket opened from the fan corner, as the player reaches it.
@@ -147,7 +147,7 @@ TEST_F(ConcentTest, ThePlugDraggedIntoTheSocketSwitchesThePowerOnAndTheCornerSta
     EXPECT_EQ(plug(view)->getOpacity(), 0);
     EXPECT_EQ(plug(view)->getPosition(), Concent::REST) << "let go";
     EXPECT_EQ(played("greate.mp3"), std::vector<int>{100});
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
     seconds(1);
     EXPECT_EQ(part(view, "input")->getOpacity(), 255);
     seconds(1.4);  // 2.4 s
@@ -180,7 +180,7 @@ TEST_F(ConcentTest, BackFromTheSolvedLockTheCoverFadesAway) {
 
 TEST_F(ConcentTest, AFileWithoutItsPartsLeavesTheSocketInert) {
     complete(Type::CONCENT_INPUT);
-    useDamagedFanCornerFiles();
+    useDamagedFiles("Objects/damagedfancorner");
     sumiro::test::LogLines log;
     Concent* view = openReady<Concent>();
     EXPECT_TRUE(log.contains("\"concent\""));

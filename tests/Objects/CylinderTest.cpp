@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "ViewFixture.h"
+#include "GameSceneFixture.h"
+#include "ember/Audio.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the cylinder fills the middle, the incense box lies low on it.
 const ember::Vec2 kCylinder(320, 480);
@@ -16,7 +17,7 @@ const ember::Vec2 kIncense(320, 300);
 
 constexpr int kPickUpFrames = 13;
 
-using CylinderTest = ViewFixture;
+using CylinderTest = GameSceneFixture;
 
 TEST_F(CylinderTest, TheHammerBreaksItUnderABlackCoverAndIsUsedUpOnlyAfterItsOtherUse) {
     struct Case {

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneFixture.h"
+#include "Objects/DarumaInput.h"
 #include "Objects/SlidingPanels.h"
-#include "RightWallFixture.h"
 #include "ember/ImageView.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::RightWallFixture;
+using sumiro::test::GameSceneFixture;
 using Group = ProgressManager::FusumaType;
 
 // Where the stand-in pack puts the parts: drawer 1 closed over 320-520 (opens left), drawer 2
@@ -28,7 +29,7 @@ constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kSlideFrames = 19;   // 0.3 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;  // 0.2 s fade, then the item is added
 
-class DarumaTest : public RightWallFixture {
+class DarumaTest : public GameSceneFixture {
 protected:
     // The drawers in list order: the children of "front" holding a drawer state.
     static std::vector<ember::Widget*> drawers(const Daruma* daruma) {
@@ -199,7 +200,7 @@ TEST_F(DarumaTest, TheLockAndTheDollOpenTheirCloseUps) {
 
 TEST_F(DarumaTest, MissingCounterColumnsAreLoggedAndTheChestStillWorks) {
     sumiro::test::LogLines logs;
-    useDamagedFiles();
+    useDamagedFiles("Objects/damagedrightwall");
     complete(Type::DARUMA_INPUT);
     Daruma* daruma = open<Daruma>();
     EXPECT_TRUE(logs.contains("no \"1\" under"));

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ChainFixture.h"
 #include "Game/GameMachineLayer.h"
+#include "GameSceneFixture.h"
 #include "Objects/DarumaInput.h"
 #include "ember/Audio.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin).
 const ember::Vec2 kDiary(320, 430);
@@ -22,7 +22,7 @@ const ember::Vec2 kPencils(540, 130);
 constexpr int kPasteFrames = 60;       // 1 s
 constexpr int kPasteBlockFrames = 90;  // 1.5 s
 
-class DiaryTest : public ChainFixture {
+class DiaryTest : public GameSceneFixture {
 protected:
     // Which of the pages "1", "2" and the halves "left", "right" show.
     std::string shown(const Diary* view) const {

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "App/StandInActivity.h"
+#include "GameSceneFixture.h"
+#include "Manager/SceneManager.h"
 #include "Objects/DoorInput.h"
-#include "RightWallFixture.h"
 #include "Screens/ClearScene.h"
+#include "ember/Audio.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::RightWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin).
 const ember::Vec2 kDoor(320, 500);
@@ -24,7 +27,7 @@ constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kSlideFrames = 18;   // 0.3 s
 constexpr float kOpenX = 320 + 270;
 
-class DoorTest : public RightWallFixture {
+class DoorTest : public GameSceneFixture {
 protected:
     // A door reopened after its reveal: closed, and a tap slides it open.
     Door* openTheSolvedDoor() {
@@ -189,7 +192,7 @@ TEST_F(DoorTest, TheEscapeGrowsThePictureTurnsWhiteAndReachesTheClearScene) {
 
 TEST_F(DoorTest, AFileWithoutItsDogLockAndCatLeavesTheDoorInert) {
     sumiro::test::LogLines logs;
-    useDamagedFiles();
+    useDamagedFiles("Objects/damagedrightwall");
     complete(Type::DOOR_INPUT);
     Door* door = openReady<Door>();
     for (const char* missing : {"\"dog\"", "\"input\"", "\"bonus\""})

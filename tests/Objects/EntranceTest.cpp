@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/SunflowerRoad.h"
 #include "Objects/Tree.h"
 #include "Objects/TreeEx.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts (each close-up stands at the world origin).
 const ember::Vec2 kPath(320, 200);        // Entrance
@@ -20,7 +20,7 @@ const ember::Vec2 kTreeFar(320, 420);     // TreeView
 const ember::Vec2 kCrown(320, 560);       // Tree
 constexpr int kPickUpFrames = 13;
 
-class EntranceTest : public ChainFixture {
+class EntranceTest : public GameSceneFixture {
 protected:
     void tapAndOpen(ember::Vec2 point) {
         tapAt(point);

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "FanCornerFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/FanView.h"
 #include "ember/ImageView.h"
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the key on the middle of the fan.
 const ember::Vec2 kKey(320, 400);
 
-class FanTest : public FanCornerFixture {
+class FanTest : public GameSceneFixture {
 protected:
     static ember::ImageView* blades(const Fan* view) {
         return front(view)->getChildByName<ember::ImageView>("fan");
@@ -75,7 +75,7 @@ TEST_F(FanTest, TheCutterCutsTheKeyFreeAndTheKeyGoesIntoTheBarThreeSecondsLater)
     select(ItemManager::CUTTER);
     tapAt(kKey);
     EXPECT_FALSE(key(view)->isTouchEnabled());
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
     seconds(1.55);
     EXPECT_EQ(part(view, "action_1")->getOpacity(), 255) << "the cut-in from 0.5 s";
     seconds(0.4);
@@ -89,7 +89,7 @@ TEST_F(FanTest, TheCutterCutsTheKeyFreeAndTheKeyGoesIntoTheBarThreeSecondsLater)
     EXPECT_EQ(key(view)->getOpacity(), 0);
     EXPECT_FALSE(hasUsed(ItemManager::CUTTER));
     seconds(0.35);  // past the item close-up's own opening blocker, before the cut-in's end at 4 s
-    EXPECT_FALSE(blocked()) << "the key's arrival ends the cut-in's block";
+    EXPECT_FALSE(isBlocked()) << "the key's arrival ends the cut-in's block";
     const std::vector<std::string> after = recordFrames(blades(view), 12);
     ASSERT_GE(after.size(), 2u);
     for (size_t i = 1; i < after.size(); ++i)

@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "FanCornerFixture.h"
 #include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/Concent.h"
 #include "Objects/Fan.h"
 #include "Objects/HomeLayer.h"
 #include "Objects/SlidingPanels.h"
 #include "Screens/ItemViewLayer.h"
+#include "ember/Audio.h"
 #include "ember/ImageView.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the fan, the hand fan and the socket in a row at the top; below them the
 // two drawers side by side at x 312, drawer 1 closed over 312-512 (opens left), drawer 2 closed
@@ -34,7 +35,7 @@ constexpr int kSlideFrames = 19;  // 0.3 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;
 constexpr char kUnlockSound[] = "door_open_light.mp3";
 
-class FanViewTest : public FanCornerFixture {
+class FanViewTest : public GameSceneFixture {
 protected:
     static ember::Widget* drawer(const FanView* view, int number) {
         // Drawers 1 and 2 are the last two children of "front", in that order.
@@ -224,13 +225,13 @@ TEST_F(FanViewTest, AfterAWonGameTheCornerPlaysItsUnlockingSceneOnceAndEndsItsel
         EXPECT_EQ(isComplete(Type::FAN_DRAWER_GAME_2), v.drumMarker);
         EXPECT_EQ(isComplete(Type::FAN_DRAWER_GAME_1), v.noodleMarker);
         frames(2);
-        EXPECT_EQ(blocked(), v.plays);
+        EXPECT_EQ(isBlocked(), v.plays);
         seconds(1.45);
         EXPECT_TRUE(played(kUnlockSound).empty());
         seconds(0.1);  // 1.55 s
         EXPECT_EQ(played(kUnlockSound).size(), v.plays ? 1u : 0u);
         seconds(1.5);  // 3.05 s
-        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(isBlocked());
         seconds(0.4);
         EXPECT_EQ(top(), view);
         seconds(0.1);  // 3.55 s
@@ -371,7 +372,7 @@ TEST_F(FanViewTest, ClosingTheCornerStopsTheRepaintingAtOnce) {
 TEST_F(FanViewTest, AFileWithoutItsPartsLeavesTheCornerInert) {
     complete(Type::MINI_GAME_1);
     complete(Type::CONCENT);
-    useDamagedFanCornerFiles();
+    useDamagedFiles("Objects/damagedfancorner");
     sumiro::test::LogLines log;
     FanView* view = openReady<FanView>();
     EXPECT_TRUE(log.contains("\"fan\""));

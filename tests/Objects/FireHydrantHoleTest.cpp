@@ -4,18 +4,18 @@
 
 #include <vector>
 
-#include "FanCornerFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/FireHydrant.h"
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the keyhole in the middle, two cut-in pictures over it.
 const ember::Vec2 kKeyhole(320, 368);
 constexpr char kUnlockSound[] = "door_open_light.mp3";
 
-class FireHydrantHoleTest : public FanCornerFixture {
+class FireHydrantHoleTest : public GameSceneFixture {
 protected:
     // The keyhole opened from the cabinet, as the player reaches it.
     FireHydrantHole* openFromTheCabinet() {
@@ -54,7 +54,7 @@ TEST_F(FireHydrantHoleTest, TheKeyTurnsInTheCutInAndTheViewEndsFiveSecondsLater)
     select(ItemManager::KEY);
     tapAt(kKeyhole);
     EXPECT_TRUE(hasUsed(ItemManager::KEY));
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
     seconds(1.55);  // the first cut-in has faded in from 0.5 s
     EXPECT_EQ(opacityOf(hole, "action_1"), 255);
     EXPECT_EQ(opacityOf(hole, "action_2"), 0);
@@ -69,9 +69,9 @@ TEST_F(FireHydrantHoleTest, TheKeyTurnsInTheCutInAndTheViewEndsFiveSecondsLater)
     EXPECT_EQ(opacityOf(hole, "action_1"), 255) << "the cut-in stays";
     seconds(0.2);
     EXPECT_EQ(top(), cabinet);
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
     seconds(1.55);
-    EXPECT_FALSE(blocked());
+    EXPECT_FALSE(isBlocked());
 }
 
 }  // namespace

@@ -4,19 +4,20 @@
 
 #include <vector>
 
-#include "FanCornerFixture.h"
 #include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/FireHydrant.h"
+#include "ember/Audio.h"
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the button under the glass in the middle.
 const ember::Vec2 kButton(320, 368);
 constexpr char kSiren[] = "siren.mp3";
 
-class FireHydrantInputTest : public FanCornerFixture {
+class FireHydrantInputTest : public GameSceneFixture {
 protected:
     // The alarm button opened from the cabinet, as the player reaches it.
     FireHydrantInput* openFromTheCabinet() {
@@ -54,7 +55,7 @@ TEST_F(FireHydrantInputTest, TheHammerBreaksTheGlassInTheDarkAndIsUsedUpOnlyAfte
         EXPECT_TRUE(isComplete(Type::FIRE_HYDRANT_INPUT));
         EXPECT_EQ(hasUsed(ItemManager::HAMMER), c.hammerUsed);
         EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType() == ItemManager::HAMMER, !c.hammerUsed);
-        EXPECT_TRUE(blocked());
+        EXPECT_TRUE(isBlocked());
         seconds(1.05);
         EXPECT_EQ(opacityOf(input, "black"), 255);
         EXPECT_EQ(opacityOf(input, "0"), 0);
@@ -67,7 +68,7 @@ TEST_F(FireHydrantInputTest, TheHammerBreaksTheGlassInTheDarkAndIsUsedUpOnlyAfte
         EXPECT_EQ(played("glass-break4.mp3"), std::vector<int>{100});
         seconds(1.5);  // 3.55 s
         EXPECT_EQ(opacityOf(input, "black"), 0);
-        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(isBlocked());
         EXPECT_EQ(top(), input);
         closeTop();
         closeTop();
@@ -113,7 +114,7 @@ TEST_F(FireHydrantInputTest, ThroughTheBrokenGlassATapSoundsTheAlarmAndTheViewEn
         EXPECT_EQ(played("hammer.m4a").size(), c.brokenBefore ? 0u : 1u) << "the glass breaks once";
         EXPECT_EQ(played("blink1.mp3"), std::vector<int>{20});
         EXPECT_EQ(opacityOf(input, "1"), 255);
-        EXPECT_TRUE(blocked());
+        EXPECT_TRUE(isBlocked());
         seconds(1.05);
         EXPECT_EQ(played(kSiren), std::vector<int>{100});
         seconds(2.9);  // 3.95 s
@@ -121,9 +122,9 @@ TEST_F(FireHydrantInputTest, ThroughTheBrokenGlassATapSoundsTheAlarmAndTheViewEn
         seconds(0.1);
         EXPECT_EQ(top(), cabinet);
         EXPECT_FALSE(part(cabinet, "input")->isVisible()) << "the alarm cannot be opened again";
-        EXPECT_TRUE(blocked()) << "the 4.2 s blocker";
+        EXPECT_TRUE(isBlocked()) << "the 4.2 s blocker";
         seconds(0.25);
-        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(isBlocked());
         closeTop();
         if (c.hammerSelected) ItemManager::getInstance()->removeForItemListLayer(ItemManager::HAMMER);
     }
@@ -131,7 +132,7 @@ TEST_F(FireHydrantInputTest, ThroughTheBrokenGlassATapSoundsTheAlarmAndTheViewEn
 
 TEST_F(FireHydrantInputTest, AFileWithoutItsPartsLeavesTheButtonInert) {
     complete(Type::FIRE_HYDRANT_INPUT);
-    useDamagedFanCornerFiles();
+    useDamagedFiles("Objects/damagedfancorner");
     sumiro::test::LogLines log;
     FireHydrantInput* input = openFromTheCabinet();
     EXPECT_TRUE(log.contains("\"black\""));

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "FanCornerFixture.h"
 #include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/FireHydrantHole.h"
 #include "Objects/FireHydrantInput.h"
 
 namespace {
 
-using sumiro::test::FanCornerFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the door over the left of the view with the net and the cat inside it,
 // the keyhole and the alarm button right of it.
@@ -25,7 +25,7 @@ const ember::Vec2 kKeyholeLock(320, 368);  // the keyhole in its own close-up
 constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kPickUpFrames = 13;  // 0.2 s fade, then the item is added
 
-class FireHydrantTest : public FanCornerFixture {
+class FireHydrantTest : public GameSceneFixture {
 protected:
     static ember::Widget* door(const FireHydrant* view) { return part(view, "open"); }
     static ember::Widget* net(const FireHydrant* view) { return part(view, "item"); }
@@ -90,33 +90,6 @@ TEST_F(FireHydrantTest, EachTapOpensOrShutsTheDoorWithTheNetInsideUntilTaken) {
     EXPECT_FALSE(net(view)->isVisible());
 }
 
-TEST_F(FireHydrantTest, TheBonusCatShowsInTheOpenedDoorDuringTheBonusHuntUntilFound) {
-    struct Case {
-        const char* name;
-        bool cleared;
-        bool found;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"before the first clear", false, false, false},
-        {"bonus hunt", true, false, true},
-        {"already found", true, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
-        if (c.cleared) complete(Type::GAME_CLEAR);
-        if (c.found) ItemManager::getInstance()->getItem(ItemManager::BONUS_FIRE_HYDRANT)->obtainItem();
-        FireHydrant* view = openUnlocked();
-        EXPECT_FALSE(bonus(view)->isVisible()) << "shut";
-        tapAt(kDoor);
-        EXPECT_EQ(bonus(view)->isVisible(), c.shown);
-        tapAt(kDoor);
-        EXPECT_FALSE(bonus(view)->isVisible());
-        closeTop();
-    }
-}
-
 TEST_F(FireHydrantTest, BackFromTheAlarmTheCatHidesUntilTheDoorIsShutAndOpenedAgain) {
     complete(Type::GAME_CLEAR);
     FireHydrant* view = openUnlocked();
@@ -171,7 +144,7 @@ TEST_F(FireHydrantTest, TheKeyUsedInTheKeyholeOpensTheCabinetBeneath) {
 
 TEST_F(FireHydrantTest, AFileWithoutItsPartsLeavesTheCabinetInert) {
     use(ItemManager::KEY);
-    useDamagedFanCornerFiles();
+    useDamagedFiles("Objects/damagedfancorner");
     sumiro::test::LogLines log;
     FireHydrant* view = openReady<FireHydrant>();
     EXPECT_TRUE(log.contains("\"open\""));

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "Objects/FurinInput.h"
 #include "Objects/Watermelon.h"
-#include "ViewFixture.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 const ember::Vec2 kWatermelon(200, 150);
 
-class FurinViewTest : public ViewFixture {
+class FurinViewTest : public GameSceneFixture {
 protected:
     // The number of the chime lit (opacity above 200), 0 for none, -1 for more than one.
     static int lit(const FurinView* view) {

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "Objects/FusumaUchiwaInput.h"
 #include "Objects/Hyottoko.h"
 #include "Objects/SlidingPanels.h"
-#include "ViewFixture.h"
+#include "ember/Audio.h"
 #include "ember/ImageView.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 using Color = FusumaKokeshi::ColorType;
 using Colors = std::vector<Color>;
 using Group = ProgressManager::FusumaType;
@@ -38,7 +39,7 @@ constexpr int kFadeFrames = 61;   // the placed doll's 1 s fade-in and the frame
 constexpr int kSlideFrames = 13;  // 0.2 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;
 
-class FusumaKokeshiTest : public ViewFixture {
+class FusumaKokeshiTest : public GameSceneFixture {
 protected:
     static ember::ImageView* doll(const FusumaKokeshi* view, int place) {
         return front(view)->getChildByName<ember::ImageView>(std::to_string(place + 1));
@@ -279,7 +280,7 @@ TEST_F(FusumaKokeshiTest, TheMasksOpenAsAChildOfTheView) {
 
 TEST_F(FusumaKokeshiTest, MissingPartsAreLoggedAndTheRestStillWorks) {
     sumiro::test::LogLines logs;
-    useDamagedFiles("damagedviews");
+    useDamagedFiles("Objects/damagedviews");
     FusumaKokeshi* view = openReady<FusumaKokeshi>();
     EXPECT_TRUE(logs.contains("no \"3\" under"));
     EXPECT_TRUE(logs.contains("no \"open\" under"));

@@ -4,20 +4,20 @@
 
 #include <functional>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/Car.h"
 #include "Objects/Entrance.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin).
 const ember::Vec2 kIncense(120, 160);
 const ember::Vec2 kCar(400, 320);
 const ember::Vec2 kBonus(560, 120);
 
-class GrandmotherTest : public ChainFixture {};
+class GrandmotherTest : public GameSceneFixture {};
 
 TEST_F(GrandmotherTest, TheGameStateDrawsTheWindowTheCarAndTheCatsHidingPlace) {
     struct Step {

@@ -10,7 +10,7 @@
 
 #include "Data/Condition.h"
 #include "Data/Item.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -39,14 +39,14 @@
 namespace {
 
 using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using sumiro::test::LogLines;
 using Direction = ObjectLayer::Direction;
 using Type = ProgressManager::ConditionType;
 using Fusuma = ProgressManager::FusumaType;
 using Color = FusumaKokeshi::ColorType;
 
-constexpr int kTurnFrames = 12;   // 0.2 s
-constexpr int kFadeFrames = 126;  // the 2-second fade into the game scene, and a little more
+constexpr int kTurnFrames = 12;  // 0.2 s
 
 void got(ItemManager::ItemType item) {
     ItemManager::getInstance()->getItem(item)->obtainItem();
@@ -76,9 +76,7 @@ class HomeLayerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ItemManager::destroyInstance();  // its handles point into the tables just dropped
         launch();
-        ProgressManager::getInstance()->resetAllData();
         auto* probe = ember::Widget::create();
         probe->setContentSize(ember::Size(100, 100));
         probe->setPosition(ember::Vec2(320, 1000));
@@ -87,10 +85,6 @@ protected:
             if (type == ember::Widget::TouchEventType::ENDED) ++probeTaps;
         });
         scene()->addChild(probe);
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
     }
 
     static ember::Scene* scene() { return ember::Stage::getInstance()->getRunningScene(); }
@@ -473,34 +467,16 @@ TEST_F(HomeLayerTest, ADamagedFileGivesARoomWithoutTheMissingParts) {
 }
 
 // The game scene after the fade, the tutorial seen, with the room at the bottom of the stack.
-class HomeLayerInGameTest : public GameFixture {
+class HomeLayerInGameTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ItemManager::destroyInstance();
-        launch();
-        ProgressManager::getInstance()->resetAllData();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
-    }
+    HomeLayerInGameTest() : GameSceneFixture(Entry::BY_TEST) {}
 
     // Enters the game with the conditions complete.
-    void enterGame(const std::vector<Type>& conditions = {}) {
-        done(Type::TUTORIAL);
-        for (Type condition : conditions)
-            done(condition);
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-        ASSERT_NE(game, nullptr);
+    void enterRoom(const std::vector<Type>& conditions = {}) {
+        enterGame({}, conditions);
         room = dynamic_cast<HomeLayer*>(game->getObjectLayers().at(0));
         ASSERT_NE(room, nullptr);
-        frames(kFadeFrames);
     }
-
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    size_t stackSize() const { return game->getObjectLayers().size(); }
 
     // Turns the room until the wall shows.
     void turnTo(HomeLayer::Wall wall) {
@@ -511,18 +487,16 @@ protected:
     }
     // A tap at the middle of a part of the wall that shows.
     void tapPart(const std::string& name) {
-        ember::Node* node = part(room, static_cast<HomeLayer::Wall>(room->getCurrentIndex()), name);
+        ember::Node* node = ::part(room, static_cast<HomeLayer::Wall>(room->getCurrentIndex()), name);
         ASSERT_NE(node, nullptr) << name;
-        const ember::Size size = node->getContentSize();
-        tapAt(node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+        tapOn(node);
     }
-    // Pops the top close-up, as the back button does, and waits for its fade.
+    // Pops the top close-up, as the back button does, and waits a frame beyond its fade.
     void back() {
-        game->removeObjectLayer();
-        frames(3);
+        closeTop();
+        frames(1);
     }
 
-    GameScene* game = nullptr;
     HomeLayer* room = nullptr;
 };
 
@@ -554,7 +528,7 @@ TEST_F(HomeLayerInGameTest, EachObjectOpensItsCloseUpAsAChildOfTheRoom) {
         {HomeLayer::LEFT_WALL, "hangingScroll", &isA<BoxView>, BoxView::LAYER_NAME},
         {HomeLayer::LEFT_WALL, "car", &isA<Grandmother>, Grandmother::LAYER_NAME},  // transparent before 2025
     };
-    enterGame();
+    enterRoom();
     for (const Case& c : cases) {
         turnTo(c.wall);
         GameManager::isTouch = true;  // a close-up is opening: the room takes no taps
@@ -600,7 +574,7 @@ FanRecord recordFan(ember::ImageView* fan, int frameCount) {
 }
 
 TEST_F(HomeLayerInGameTest, WithThePowerOnTheFanTurnsUntilATapAndAgainAfterTheRefresh) {
-    enterGame({Type::CONCENT});
+    enterRoom({Type::CONCENT});
     ember::ImageView* fan = fanOf(room);
     EXPECT_EQ(fan->getNumberOfRunningActions(), 1u);
     FanRecord turning = recordFan(fan, 60);
@@ -628,7 +602,7 @@ TEST_F(HomeLayerInGameTest, WithThePowerOnTheFanTurnsUntilATapAndAgainAfterTheRe
 }
 
 TEST_F(HomeLayerInGameTest, WithoutPowerTheFanStandsStill) {
-    enterGame();
+    enterRoom();
     ember::ImageView* fan = fanOf(room);
     EXPECT_EQ(recordFan(fan, 60).changes, 0);
     tapPart("tv");
@@ -638,14 +612,14 @@ TEST_F(HomeLayerInGameTest, WithoutPowerTheFanStandsStill) {
 }
 
 TEST_F(HomeLayerInGameTest, AClosingCloseUpRedrawsTheRoomAtOnce) {
-    enterGame();
+    enterRoom();
     turnTo(HomeLayer::BACK_WALL);
     tapPart("obj");
     ASSERT_EQ(stackSize(), 2u);
     got(ItemManager::HAMMER);
     ProgressManager::getInstance()->setFusumaValue(Fusuma::MINI_TOP, 9);
     game->removeObjectLayer();  // the layer beneath redraws before the closing fade ends
-    EXPECT_FALSE(part(room, HomeLayer::BACK_WALL, "hammer")->isVisible());
+    EXPECT_FALSE(::part(room, HomeLayer::BACK_WALL, "hammer")->isVisible());
     EXPECT_EQ(texture(room, HomeLayer::BACK_WALL, "top"), "fusuma609.png");
 }
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "ViewFixture.h"
+#include "GameSceneFixture.h"
+#include "ember/Audio.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 const ember::Vec2 kPicture(320, 368);
 
-class HyottokoTest : public ViewFixture {
+class HyottokoTest : public GameSceneFixture {
 protected:
     // The number of the picture shown, 0 for none.
     static int shown(const Hyottoko* masks) {

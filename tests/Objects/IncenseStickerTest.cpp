@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the three sticks side by side, the match beside them.
 const ember::Vec2 kSticks[] = {{200, 380}, {320, 380}, {440, 380}};
 
 constexpr int kSecondFrames = 60;
 
-class IncenseStickerTest : public BackWallFixture {
+class IncenseStickerTest : public GameSceneFixture {
 protected:
     static ember::Widget* stick(const IncenseSticker* view, int n) { return part(view, std::to_string(n)); }
     static ember::Node* fire(const IncenseSticker* view, int n) {
@@ -51,14 +51,14 @@ TEST_F(IncenseStickerTest, ASelectedBoxPlacesItsOwnStickWhicheverIsTapped) {
         select(c.box);
         tapStick(c.tapped);
         EXPECT_TRUE(hasUsed(c.box));
-        EXPECT_TRUE(blocked());
+        EXPECT_TRUE(isBlocked());
         EXPECT_EQ(played("dhukushi.mp3").size(), static_cast<size_t>(++placed));
         frames(kSecondFrames / 2);
         EXPECT_GT(stick(view, c.placed)->getOpacity(), 100);
         EXPECT_LT(stick(view, c.placed)->getOpacity(), 155);
         waitSeconds(1);
         EXPECT_EQ(stick(view, c.placed)->getOpacity(), 255);
-        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(isBlocked());
     }
     EXPECT_EQ(played("dhukushi.mp3"), (std::vector<int>{50, 50, 50}));
     EXPECT_TRUE(isComplete(Type::INCENSE_PLACED));
@@ -73,7 +73,7 @@ TEST_F(IncenseStickerTest, TheMatchLightsAPlacedStickWhileItsFlameAndThenItsSmok
     EXPECT_TRUE(isComplete(Type::INCENSE_1));
     EXPECT_FALSE(hasUsed(ItemManager::MATCH));  // two sticks are still to be lit
     EXPECT_EQ(match(view)->getPosition(), stick(view, 1)->getPosition());
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
     frames(kSecondFrames / 2 - 2);
     EXPECT_FALSE(flame(view)->isVisible());
     frames(3);
@@ -87,7 +87,7 @@ TEST_F(IncenseStickerTest, TheMatchLightsAPlacedStickWhileItsFlameAndThenItsSmok
     EXPECT_TRUE(smoke(view, 1)->isVisible());
     frames(kSecondFrames);
     EXPECT_EQ(match(view)->getOpacity(), 0);
-    EXPECT_FALSE(blocked());
+    EXPECT_FALSE(isBlocked());
 }
 
 TEST_F(IncenseStickerTest, TheMatchDoesNothingOnAnUnplacedOrLitStickAndNoItemOrAnotherDoesNothing) {
@@ -111,7 +111,7 @@ TEST_F(IncenseStickerTest, TheMatchDoesNothingOnAnUnplacedOrLitStickAndNoItemOrA
         if (c.selected != ItemManager::NONE) select(c.selected);
         tapStick(c.stick);
         frames(1);
-        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(isBlocked());
         EXPECT_EQ(match(view)->getNumberOfRunningActions(), 0u);
     }
     EXPECT_FALSE(isComplete(Type::INCENSE_2));
@@ -133,7 +133,7 @@ TEST_F(IncenseStickerTest, LightingTheLastStickUsesTheMatchUpAndWithTheAltarShut
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), ItemManager::NONE);
     frames(10 * kSecondFrames);
     EXPECT_EQ(top(), view);
-    EXPECT_FALSE(blocked());
+    EXPECT_FALSE(isBlocked());
 }
 
 TEST_F(IncenseStickerTest, ReopeningDrawsPlacedAndLitSticksAtOnceWithoutAnimation) {
@@ -170,7 +170,7 @@ TEST_F(IncenseStickerTest, AFlameThatHasRemovedItselfIsLeftAloneWhenAStickIsLit)
 
 TEST_F(IncenseStickerTest, AFileMissingSticksAndTheMatchLogsThemAndStillPlacesAndLights) {
     sumiro::test::LogLines logs;
-    useDamagedBackWallFiles();
+    useDamagedFiles("Objects/damagedbackwall");
     use(ItemManager::INSENCE_STICKER_3);
     IncenseSticker* view = openReady<IncenseSticker>();
     EXPECT_TRUE(logs.contains("no \"2\" under"));

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ViewFixture.h"
+#include "GameSceneFixture.h"
+#include "ember/Audio.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts: four slots in a row, the cabinet below them with its
 // doors closed at x 245 and 395, the doll lying behind its front.
@@ -27,7 +28,7 @@ constexpr int kDoorsFrames = 90;   // 1.5 s
 constexpr int kSlideFrames = 12;   // 0.2 s
 constexpr int kPickUpFrames = 13;
 
-class KokeshiShelfTest : public ViewFixture {
+class KokeshiShelfTest : public GameSceneFixture {
 protected:
     static ember::Widget* slot(const KokeshiShelf* shelf, int index) {
         return part(shelf, std::to_string(index + 1));
@@ -190,31 +191,9 @@ TEST_F(KokeshiShelfTest, ASolvedShelfReopensWithTheCabinetOpenAndIgnoresTaps) {
     EXPECT_TRUE(played("vanity_btn.mp3").empty());
 }
 
-TEST_F(KokeshiShelfTest, TheBonusCatShowsAfterTheClearUntilFound) {
-    struct Case {
-        const char* name;
-        bool cleared;
-        bool found;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"before the clear", false, false, false},
-        {"after the clear", true, false, true},
-        {"found", true, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.cleared) complete(Type::GAME_CLEAR);
-        if (c.found) ItemManager::getInstance()->getItem(ItemManager::BONUS_KOKESHI_SHELF)->obtainItem();
-        KokeshiShelf* shelf = openReady<KokeshiShelf>();
-        EXPECT_EQ(part(shelf, "bonus")->isVisible(), c.shown);
-        closeTop();
-    }
-}
-
 TEST_F(KokeshiShelfTest, ASlotWithoutANumberIsLoggedAndLeftInertAndAShelfWithoutACabinetStillSettles) {
     sumiro::test::LogLines logs;
-    useDamagedFiles("damagedviews");
+    useDamagedFiles("Objects/damagedviews");
     oneTapShort();
     KokeshiShelf* shelf = open<KokeshiShelf>();
     EXPECT_TRUE(logs.contains("slot \"2\" has no slot number"));

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack: the open door over the close-up's middle, the battery inside it.
 const ember::Vec2 kDoor(320, 500);
@@ -17,7 +17,7 @@ const ember::Vec2 kBattery(320, 330);
 constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kPickUpFrames = 13;
 
-class MiniFusumaTest : public BackWallFixture {
+class MiniFusumaTest : public GameSceneFixture {
 protected:
     static ember::Widget* door(const MiniFusuma* view) { return part(view, "open"); }
     static ember::Widget* battery(const MiniFusuma* view) { return part(view, "item"); }

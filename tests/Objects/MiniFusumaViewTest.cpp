@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/Cat.h"
 #include "Objects/MiniFusuma.h"
 #include "Objects/SlidingPanels.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
+using sumiro::test::GameSceneFixture;
 
 // The stand-in pack's panel wall: four places a row, 142 wide from x 36, the upper row at
 // y 560 and the lower at 360. Upper panels 1 and 3 open right onto the next place, 2 and 4 left;
@@ -38,7 +38,7 @@ constexpr int kPanelFrames = 13;   // 0.2 s and the frame its block ends in
 constexpr int kSecondFrames = 60;  // 1 s
 constexpr int kPickUpFrames = 13;
 
-class MiniFusumaViewTest : public BackWallFixture {
+class MiniFusumaViewTest : public GameSceneFixture {
 protected:
     // Panel `number` of the upper (0) or lower (1) row, in file order behind its four parts.
     static ember::Node* panel(const MiniFusumaView* view, int row, int number) {
@@ -101,7 +101,7 @@ TEST_F(MiniFusumaViewTest, TheSolveOpensTheThirdLowerPanelAndTheSmallDoorsCloseU
     EXPECT_EQ(rewardPanel->getTag(), SlidingPanels::OPEN);
     EXPECT_TRUE(part(view, "fusuma")->isVisible());
     EXPECT_EQ(played("correct.mp3"), std::vector<int>{100});
-    EXPECT_TRUE(blocked());
+    EXPECT_TRUE(isBlocked());
 
     frames(kSecondFrames);
     EXPECT_EQ(played("drawer-open1.m4a"), std::vector<int>{30});
@@ -116,7 +116,7 @@ TEST_F(MiniFusumaViewTest, TheSolveOpensTheThirdLowerPanelAndTheSmallDoorsCloseU
     EXPECT_EQ(door->getParent(), view);
     EXPECT_TRUE(isComplete(Type::MINI_FUSUMA));
     frames(kSecondFrames + 2);
-    EXPECT_FALSE(blocked());  // the 3 s touch blocker and the shared block are over
+    EXPECT_FALSE(isBlocked());  // the 3 s touch blocker and the shared block are over
 }
 
 TEST_F(MiniFusumaViewTest, AfterTheSolveThePanelsStillSlideAndTheSmallDoorShowsOnlyInTheRewardState) {
@@ -235,7 +235,7 @@ TEST_F(MiniFusumaViewTest, PanelTapsUncoverTheBonusCatAndAFoundCatNeverCountsAga
 
 TEST_F(MiniFusumaViewTest, AFileWithoutSomePartsLogsThemAndTheLockStillSolves) {
     sumiro::test::LogLines logs;
-    useDamagedBackWallFiles();
+    useDamagedFiles("Objects/damagedbackwall");
     store(Group::MINI_TOP, kTopAnswer);
     store(Group::MINI_BOTTOM, kBottomAnswer);
     open<MiniFusumaView>();

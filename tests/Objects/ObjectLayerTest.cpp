@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,21 @@
 #include "Data/Condition.h"
 #include "Data/Item.h"
 #include "Data/ObjectConstants.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Objects/BoxView.h"
+#include "Objects/Car.h"
+#include "Objects/Clock.h"
+#include "Objects/Door.h"
+#include "Objects/FireHydrant.h"
+#include "Objects/KokeshiShelf.h"
+#include "Objects/MiniFusumaView.h"
+#include "Objects/TreeEx.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
 #include "Screens/ItemListLayer.h"
@@ -30,7 +39,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using sumiro::test::LogLines;
 using Condition = ProgressManager::ConditionType;
 
@@ -109,62 +118,32 @@ public:
     bool entryRight = false;
 };
 
-class ObjectLayerTest : public GameFixture {
+// A later game (tutorial seen) that each test enters with the items and conditions it saves, so
+// that the item bar fills from them; the fixture close-ups' files are searched too.
+class ObjectLayerTest : public GameSceneFixture {
 protected:
+    ObjectLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
     void SetUp() override {
-        GameFixture::SetUp();
-        ItemManager::destroyInstance();  // its handles point into the tables the fixture dropped
-        launch();
+        GameSceneFixture::SetUp();
         ember::FileUtils::getInstance()->addSearchPath(std::string(SUMIRO_TEST_DATA) + "/Objects");
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
     }
 
     static ember::Scene* runningScene() { return ember::Stage::getInstance()->getRunningScene(); }
 
-    // A later game (no tutorial) past its fade; items and conditions are saved before it is built,
-    // so the item bar fills from them.
-    GameScene* enterGame(const std::vector<ItemManager::ItemType>& got = {},
-                         const std::vector<Condition>& complete = {}) {
-        auto* progress = ProgressManager::getInstance();
-        progress->resetAllData();  // each game starts from the tables given here
-        progress->complateCondition(Condition::TUTORIAL);
-        for (Condition c : complete)
-            progress->complateCondition(c);
-        for (ItemManager::ItemType type : got)
-            ItemManager::getInstance()->getItem(type)->obtainItem();
-        CsvManager::getInstance()->saveAll();
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-        frames(kFadeFrames);
-        return game;
-    }
-
     // Opens a close-up from the top of the game's stack, as a tap handler there does; the new
     // layer pushes itself while it is made.
     template <class Make>
-    static auto* openFromTop(GameScene* game, Make make) {
-        ObjectLayer* opener = game->getObjectLayers().back();
+    auto* openFromTop(Make make) {
+        ObjectLayer* opener = top();
         auto* layer = make();
         opener->addChild(layer);
         return layer;
     }
     // A fixture close-up opened from the top, past its opening.
-    static FixtureCloseUp* openOn(GameScene* game) {
-        FixtureCloseUp* layer = openFromTop(game, [] { return FixtureCloseUp::create(); });
-        ember::Stage::getInstance()->stepFrames(kOpeningFrames);
+    FixtureCloseUp* openOn() {
+        FixtureCloseUp* layer = openFromTop([] { return FixtureCloseUp::create(); });
+        frames(kOpeningFrames);
         return layer;
-    }
-
-    // Whether a blocker (shared or separate) stands on the current scene layer.
-    static bool isBlocked() {
-        auto* scene = SceneManager::getInstance()->currentScene;
-        for (ember::Node* child : scene->getChildren()) {
-            if (dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == 1000) return true;
-        }
-        return false;
     }
 
     template <class T>
@@ -173,18 +152,6 @@ protected:
             if (auto* found = dynamic_cast<T*>(child)) return found;
         }
         return nullptr;
-    }
-
-    static int effectsPlayed(const std::string& file) {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls())
-            count += call.command == "playEffect" && call.file == file;
-        return count;
-    }
-
-    static bool got(ItemManager::ItemType type) { return ItemManager::getInstance()->getItem(type)->isGet(); }
-    static bool complete(Condition c) {
-        return ProgressManager::getInstance()->getCondition(c)->isComplate();
     }
 };
 
@@ -244,7 +211,7 @@ TEST_F(PlainLayerTest, CloseCallsBackWhenTheFadeHasEnded) {
 // --- the common pattern ----------------------------------------------------------------------
 
 TEST_F(ObjectLayerTest, ACloseUpFromItsFileIsPushedDrawnAndFadedIn) {
-    GameScene* game = enterGame();
+    enterGame();
     const auto panelCalls = [] {
         int count = 0;
         for (const auto& call : StandInActivity::getInstance().getCalls())
@@ -252,7 +219,7 @@ TEST_F(ObjectLayerTest, ACloseUpFromItsFileIsPushedDrawnAndFadedIn) {
         return count;
     };
     StandInActivity::getInstance().clearCalls();
-    FixtureCloseUp* layer = openFromTop(game, [] { return FixtureCloseUp::create(); });
+    FixtureCloseUp* layer = openFromTop([] { return FixtureCloseUp::create(); });
     EXPECT_EQ(game->getObjectLayers().back(), layer);
     EXPECT_EQ(panelCalls(), 0);  // the native panel is chosen once the opening has passed
     ASSERT_EQ(layer->getViews().size(), 1u);
@@ -273,8 +240,8 @@ TEST_F(ObjectLayerTest, ACloseUpFromItsFileIsPushedDrawnAndFadedIn) {
 }
 
 TEST_F(ObjectLayerTest, PartsAreFoundByNameNumberAndTagAndMissingOnesAreLogged) {
-    GameScene* game = enterGame();
-    FixtureCloseUp* layer = openOn(game);
+    enterGame();
+    FixtureCloseUp* layer = openOn();
     const ObjectParts parts = layer->parts();
     struct Case {
         const char* what;
@@ -313,7 +280,7 @@ TEST_F(ObjectLayerTest, PartsAreFoundByNameNumberAndTagAndMissingOnesAreLogged) 
 }
 
 TEST_F(ObjectLayerTest, AFileWithoutFrontOrMissingGivesAnEmptyButSafeCloseUp) {
-    GameScene* game = enterGame();
+    enterGame();
     struct Case {
         const char* file;
         const char* logged;
@@ -325,7 +292,7 @@ TEST_F(ObjectLayerTest, AFileWithoutFrontOrMissingGivesAnEmptyButSafeCloseUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const LogLines logs;
-        FixtureCloseUp* layer = openFromTop(game, [&c] { return FixtureCloseUp::createFrom(c.file); });
+        FixtureCloseUp* layer = openFromTop([&c] { return FixtureCloseUp::createFrom(c.file); });
         EXPECT_TRUE(logs.contains(c.logged));
         EXPECT_TRUE(layer->getViews().empty());
         layer->runActions(0, true);
@@ -341,7 +308,7 @@ TEST_F(ObjectLayerTest, AFileWithoutFrontOrMissingGivesAnEmptyButSafeCloseUp) {
 // --- turning ---------------------------------------------------------------------------------
 
 TEST_F(ObjectLayerTest, TurnsGoRoundTheViewsAndASecondTapDuringTheMoveIsLost) {
-    GameScene* game = enterGame();
+    enterGame();
     ObjectLayer* room = game->getObjectLayers().front();
     ASSERT_EQ(room->getViews().size(), 4u);
     struct Case {
@@ -394,14 +361,14 @@ TEST_F(ObjectLayerTest, CutInsFadeInTwoSecondsApartAndBlockInputToTheEnd) {
         {"three", true, 0, true, 420, {1, 121, 241}, 361},
         {"three that stay", true, 0, false, 420, {1, 121, 241}, -1},
     };
-    GameScene* game = enterGame();
+    enterGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ObjectLayer* layer = nullptr;
         if (c.withPictures) {
-            layer = openOn(game);
+            layer = openOn();
         } else {
-            layer = openFromTop(game, [] { return ObjectLayer::createDummyObjectLayer("daruma_ex.jpg"); });
+            layer = openFromTop([] { return ObjectLayer::createDummyObjectLayer("daruma_ex.jpg"); });
             frames(kOpeningFrames);
         }
         ASSERT_FALSE(isBlocked());
@@ -446,10 +413,10 @@ TEST_F(ObjectLayerTest, CutInsFadeInTwoSecondsApartAndBlockInputToTheEnd) {
 // --- closing ---------------------------------------------------------------------------------
 
 TEST_F(ObjectLayerTest, AClosingLockCannotAcceptItsEntryAgain) {
-    GameScene* game = enterGame();
+    enterGame();
     for (bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing" : "open");
-        FixtureCloseUp* lock = openOn(game);
+        FixtureCloseUp* lock = openOn();
         lock->enterRightEntry();
         frames(20);
         if (closing) lock->close([] {});  // the fade without the pop: the settle keeps running
@@ -461,9 +428,9 @@ TEST_F(ObjectLayerTest, AClosingLockCannotAcceptItsEntryAgain) {
 }
 
 TEST_F(ObjectLayerTest, ALockThatClosesItselfRedrawsTheLayerBeneathBeforeItsFadeEnds) {
-    GameScene* game = enterGame();
-    FixtureCloseUp* opener = openOn(game);
-    FixtureCloseUp* lock = openOn(game);
+    enterGame();
+    FixtureCloseUp* opener = openOn();
+    FixtureCloseUp* lock = openOn();
     ASSERT_EQ(game->getObjectLayers().size(), 3u);
     const ember::WeakRef<FixtureCloseUp> closing(lock);
     lock->enterRightEntry();
@@ -473,8 +440,8 @@ TEST_F(ObjectLayerTest, ALockThatClosesItselfRedrawsTheLayerBeneathBeforeItsFade
         ++settleFrames;
     }
     EXPECT_EQ(settleFrames, 30);  // the float sum of 30 frames is just above 0.5 s
-    EXPECT_TRUE(complete(Condition::CLOCK_INPUT));
-    EXPECT_EQ(effectsPlayed("correct.mp3"), 1);
+    EXPECT_TRUE(isComplete(Condition::CLOCK_INPUT));
+    EXPECT_EQ(timesPlayed("correct.mp3"), 1);
     EXPECT_TRUE(isBlocked());
 
     const int loads = opener->loads;
@@ -496,17 +463,17 @@ TEST_F(ObjectLayerTest, ALockThatClosesItselfRedrawsTheLayerBeneathBeforeItsFade
 // --- rewards ---------------------------------------------------------------------------------
 
 TEST_F(ObjectLayerTest, AMarkerRevealPlaysOnceWhenItsUnlockIsFound) {
-    GameScene* game = enterGame();
-    FixtureCloseUp* layer = openOn(game);
+    enterGame();
+    FixtureCloseUp* layer = openOn();
     frames(90);
     EXPECT_EQ(layer->reveals, 0);
-    EXPECT_FALSE(complete(Condition::DOOR));
+    EXPECT_FALSE(isComplete(Condition::DOOR));
 
     // Solved elsewhere; the close-up above closes and this one redraws.
     ProgressManager::getInstance()->complateCondition(Condition::DOOR_INPUT);
     layer->loadLayer();
-    EXPECT_TRUE(complete(Condition::DOOR));  // at once
-    EXPECT_EQ(effectsPlayed("greate.mp3"), 1);
+    EXPECT_TRUE(isComplete(Condition::DOOR));  // at once
+    EXPECT_EQ(timesPlayed("greate.mp3"), 1);
     EXPECT_TRUE(isBlocked());
     frames(29);
     EXPECT_TRUE(isBlocked());
@@ -520,13 +487,13 @@ TEST_F(ObjectLayerTest, AMarkerRevealPlaysOnceWhenItsUnlockIsFound) {
     layer->loadLayer();  // the marker is complete now
     frames(90);
     EXPECT_EQ(layer->reveals, 1);
-    EXPECT_EQ(effectsPlayed("greate.mp3"), 1);
+    EXPECT_EQ(timesPlayed("greate.mp3"), 1);
 }
 
 TEST_F(ObjectLayerTest, APickUpFillsTheBarUnlessItIsFull) {
-    using Type = ItemManager::ItemType;
+    using Held = ItemManager::ItemType;
     struct Case {
-        std::vector<Type> held;
+        std::vector<Held> held;
         bool added;
     };
     const Case cases[] = {
@@ -539,20 +506,21 @@ TEST_F(ObjectLayerTest, APickUpFillsTheBarUnlessItIsFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held.size());
-        GameScene* game = enterGame(c.held);
+        resetProgress();  // each game starts from the tables given here
+        enterGame(c.held);
         ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), static_cast<int>(c.held.size()));
-        FixtureCloseUp* layer = openOn(game);
+        FixtureCloseUp* layer = openOn();
         EXPECT_TRUE(layer->item->isVisible());
         tapAt(kItem);
         EXPECT_TRUE(isBlocked());
         EXPECT_EQ(childOf<FrameLayer>(game) != nullptr, !c.added);
         frames(11);
         EXPECT_GT(layer->item->getOpacity(), 0);
-        EXPECT_FALSE(got(ItemManager::KEY));
+        EXPECT_FALSE(hasGot(ItemManager::KEY));
         frames(1);  // 0.2 s
         EXPECT_EQ(layer->item->getOpacity(), c.added ? 0 : 255);
         EXPECT_EQ(layer->item->isTouchEnabled(), !c.added);
-        EXPECT_EQ(got(ItemManager::KEY), c.added);
+        EXPECT_EQ(hasGot(ItemManager::KEY), c.added);
         EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 6);
 
         auto* again = FixtureCloseUp::create();  // a new visit shows what is left
@@ -562,14 +530,14 @@ TEST_F(ObjectLayerTest, APickUpFillsTheBarUnlessItIsFull) {
 }
 
 TEST_F(ObjectLayerTest, APickUpThatNeedsAnItemActsOnlyWhileItIsSelectedAndSkipsTheFullBar) {
-    using Type = ItemManager::ItemType;
+    using Held = ItemManager::ItemType;
     struct Case {
         const char* what;
-        std::vector<Type> held;
+        std::vector<Held> held;
         bool select;
         bool added;
     };
-    const std::vector<Type> six{ItemManager::BATTERY_1, ItemManager::BATTERY_2, ItemManager::CASSETE_1,
+    const std::vector<Held> six{ItemManager::BATTERY_1, ItemManager::BATTERY_2, ItemManager::CASSETE_1,
                                 ItemManager::CASSETE_2, ItemManager::MISER,     ItemManager::KOKESHI};
     const Case cases[] = {
         {"nothing selected", {ItemManager::BATTERY_1}, false, false},
@@ -578,8 +546,9 @@ TEST_F(ObjectLayerTest, APickUpThatNeedsAnItemActsOnlyWhileItIsSelectedAndSkipsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameScene* game = enterGame(c.held);
-        FixtureCloseUp* layer = openOn(game);
+        resetProgress();  // each game starts from the tables given here
+        enterGame(c.held);
+        FixtureCloseUp* layer = openOn();
         if (c.select) {
             ember::Node* slot = game->getItemListLayer()->getItemButtons().at(0);
             tapAt(slot->convertToWorldSpace(ember::Vec2(40, 40)));
@@ -592,34 +561,10 @@ TEST_F(ObjectLayerTest, APickUpThatNeedsAnItemActsOnlyWhileItIsSelectedAndSkipsT
         EXPECT_EQ(isBlocked(), c.added);
         EXPECT_EQ(childOf<FrameLayer>(game), nullptr);
         frames(12);  // 0.2 s
-        EXPECT_EQ(got(ItemManager::HAMMER), c.added);
+        EXPECT_EQ(hasGot(ItemManager::HAMMER), c.added);
         EXPECT_EQ(layer->dones, c.added ? 1 : 0);
         EXPECT_FALSE(layer->gotAtDone);  // done runs before the item is added
         EXPECT_EQ(layer->needy->isTouchEnabled(), !c.added);
-    }
-}
-
-TEST_F(ObjectLayerTest, ABonusCatShowsAfterTheFirstClearUntilItIsFound) {
-    struct Case {
-        const char* what;
-        bool cleared;
-        bool found;
-        bool visible;
-    };
-    const Case cases[] = {
-        {"before the first clear", false, false, false},
-        {"after it", true, false, true},
-        {"found already", true, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<ItemManager::ItemType> items;
-        if (c.found) items.push_back(ItemManager::BONUS_DOOR);
-        std::vector<Condition> conditions;
-        if (c.cleared) conditions.push_back(Condition::GAME_CLEAR);
-        GameScene* game = enterGame(items, conditions);
-        FixtureCloseUp* layer = openOn(game);
-        EXPECT_EQ(layer->bonus->isVisible(), c.visible);
     }
 }
 
@@ -636,8 +581,9 @@ TEST_F(ObjectLayerTest, TheEighthBonusFindLeadsToTheClearSceneOneSecondLater) {
     for (const Case& c : {Case{6, false}, Case{7, true}}) {
         SCOPED_TRACE(c.foundBefore);
         const std::vector<ItemManager::ItemType> found(others, others + c.foundBefore);
-        GameScene* game = enterGame(found, {Condition::GAME_CLEAR});
-        FixtureCloseUp* layer = openOn(game);
+        resetProgress();  // each game starts from the tables given here
+        enterGame(found, {Condition::GAME_CLEAR});
+        FixtureCloseUp* layer = openOn();
         ember::Audio::getInstance()->clearCalls();
         const float music = ember::Audio::getInstance()->getBackgroundMusicVolume();
         tapAt(kBonus);
@@ -645,8 +591,8 @@ TEST_F(ObjectLayerTest, TheEighthBonusFindLeadsToTheClearSceneOneSecondLater) {
         EXPECT_EQ(BonusListLayer::getGingerCount(), c.foundBefore);
         frames(1);  // the 0.2 s fade has ended: the find counts
         EXPECT_EQ(BonusListLayer::getGingerCount(), c.foundBefore + 1);
-        EXPECT_TRUE(got(ItemManager::BONUS_DOOR));
-        EXPECT_EQ(effectsPlayed("itemGet.mp3"), 1);
+        EXPECT_TRUE(hasGot(ItemManager::BONUS_DOOR));
+        EXPECT_EQ(timesPlayed("itemGet.mp3"), 1);
         EXPECT_FALSE(layer->bonus->isTouchEnabled());
         frames(59);
         EXPECT_EQ(isBlocked(), c.clears);  // the eighth blocks input for 2 s
@@ -660,12 +606,106 @@ TEST_F(ObjectLayerTest, TheEighthBonusFindLeadsToTheClearSceneOneSecondLater) {
     }
 }
 
+// --- the bonus cats --------------------------------------------------------------------------
+
+class BonusCatTest;
+
+// A close-up a bonus cat hides in, and how far it is opened for the cat to show.
+struct CatPlace {
+    const char* name;
+    ItemManager::ItemType cat;
+    bool (BonusCatTest::*shows)();
+};
+
+void PrintTo(const CatPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class BonusCatTest : public GameSceneFixture, public ::testing::WithParamInterface<CatPlace> {
+public:
+    // Whether the cat shows once its close-up is opened on the room as far as the cat would show.
+    bool inTheBoxView() { return part(openReady<BoxView>(), "bonus")->isVisible(); }
+    bool inTheCar() { return part(openReady<Car>(), "bonus")->isVisible(); }
+    bool onTheDollShelf() { return part(openReady<KokeshiShelf>(), "bonus")->isVisible(); }
+    bool onTheTree() { return part(openReady<TreeEx>(), "bonus")->isVisible(); }
+    bool underTheClocksLid() {
+        complete(Type::CLOCK_INPUT);
+        complete(Type::CLOCK);
+        ember::Widget* cat = part(openReady<Clock>(), "bonus");
+        EXPECT_FALSE(cat->isVisible()) << "the lid shut";
+        tapAt(ember::Vec2(320, 220));  // the lid
+        frames(7);                     // its 0.1 s block
+        return cat->isVisible();
+    }
+    bool inTheDoorway() {
+        complete(Type::DOOR_INPUT);
+        complete(Type::DOOR);
+        ember::Widget* cat = part(openReady<Door>(), "bonus");
+        tapAt(ember::Vec2(320, 500));  // the door slides away
+        frames(19);
+        return cat->isVisible();
+    }
+    bool behindTheSmallPanels() {
+        ember::Widget* cat = part(openReady<MiniFusumaView>(), "bonus");
+        tapAt(ember::Vec2(533, 560));  // upper panel 4 opens onto place 3
+        frames(13);
+        return cat->isVisible();
+    }
+    bool inTheFireHydrant() {
+        use(ItemManager::KEY);
+        complete(Type::FIRE_HYDRANT);
+        ember::Widget* cat = part(openReady<FireHydrant>(), "bonus");
+        const ember::Vec2 door(240, 450);
+        EXPECT_FALSE(cat->isVisible()) << "shut";
+        tapAt(door);
+        const bool shown = cat->isVisible();
+        tapAt(door);
+        EXPECT_FALSE(cat->isVisible()) << "shut again";
+        return shown;
+    }
+};
+
+TEST_P(BonusCatTest, ShowsOnlyAfterTheFirstClearUntilFound) {
+    struct Case {
+        const char* what;
+        bool cleared;
+        bool found;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"before the first clear", false, false, false},
+        {"after it", true, false, true},
+        {"found already", true, true, false},
+    };
+    const CatPlace& place = GetParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProgress();
+        if (c.cleared) complete(Type::GAME_CLEAR);
+        if (c.found) obtain(place.cat);
+        EXPECT_EQ((this->*place.shows)(), c.shown);
+        closeTop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EightPlaces, BonusCatTest,
+    ::testing::Values(
+        CatPlace{"BoxView", ItemManager::BONUS_BOX_VIEW, &BonusCatTest::inTheBoxView},
+        CatPlace{"Car", ItemManager::BONUS_CAR, &BonusCatTest::inTheCar},
+        CatPlace{"Clock", ItemManager::BONUS_CLOCK, &BonusCatTest::underTheClocksLid},
+        CatPlace{"Door", ItemManager::BONUS_DOOR, &BonusCatTest::inTheDoorway},
+        CatPlace{"MiniFusumaView", ItemManager::BONUS_MINI_FUSUMA_VIEW, &BonusCatTest::behindTheSmallPanels},
+        CatPlace{"FireHydrant", ItemManager::BONUS_FIRE_HYDRANT, &BonusCatTest::inTheFireHydrant},
+        CatPlace{"KokeshiShelf", ItemManager::BONUS_KOKESHI_SHELF, &BonusCatTest::onTheDollShelf},
+        CatPlace{"TreeEx", ItemManager::BONUS_TREE_EX, &BonusCatTest::onTheTree}),
+    [](const ::testing::TestParamInfo<CatPlace>& test) { return test.param.name; });
+
 // --- the picture close-up ---------------------------------------------------------------------
 
 TEST_F(ObjectLayerTest, APictureCloseUpShowsOneTouchablePicture) {
-    GameScene* game = enterGame();
-    ObjectLayer* faded =
-        openFromTop(game, [] { return ObjectLayer::createDummyObjectLayer("daruma_ex.jpg"); });
+    enterGame();
+    ObjectLayer* faded = openFromTop([] { return ObjectLayer::createDummyObjectLayer("daruma_ex.jpg"); });
     EXPECT_EQ(game->getObjectLayers().back(), faded);
     ASSERT_EQ(faded->getViews().size(), 1u);
     auto* picture = dynamic_cast<ember::ImageView*>(faded->getViews().front());

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "BackWallFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-using sumiro::test::BackWallFixture;
-using PictureTest = BackWallFixture;
+using sumiro::test::GameSceneFixture;
+using PictureTest = GameSceneFixture;
 
 TEST_F(PictureTest, IsSeenAtOnceFlashesFourTimesAndClosesItselfAfterFiveSeconds) {
     Picture* picture = open<Picture>();
@@ -28,8 +28,8 @@ TEST_F(PictureTest, IsSeenAtOnceFlashesFourTimesAndClosesItselfAfterFiveSeconds)
     frames(60 * 5 - 66 - 48 - 3);
     EXPECT_EQ(top(), picture);
     frames(6);
-    EXPECT_EQ(openLayers(), 1u);
-    EXPECT_FALSE(blocked());
+    EXPECT_EQ(stackSize(), 1u);
+    EXPECT_FALSE(isBlocked());
 }
 
 }  // namespace

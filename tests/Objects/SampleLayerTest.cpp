@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "RightWallFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-class SampleLayerTest : public sumiro::test::RightWallFixture {};
+class SampleLayerTest : public sumiro::test::GameSceneFixture {};
 
 TEST_F(SampleLayerTest, TheSkeletonCloseUpOpensWithItsFrontAndClosesLikeAnyOther) {
     sumiro::test::LogLines log;

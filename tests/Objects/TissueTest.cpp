@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "ViewFixture.h"
+#include "GameSceneFixture.h"
 #include "ember/Stage.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts: the box group spans the close-up at the origin, the
 // tissue rests at (320, 400) over 340-460, the battery below it.
@@ -20,7 +20,7 @@ constexpr int kResetFrames = 19;  // 0.3 s, and a frame for the call
 constexpr int kPullBlockFrames = 31;
 constexpr int kPickUpFrames = 13;
 
-class TissueTest : public ViewFixture {
+class TissueTest : public GameSceneFixture {
 protected:
     static ember::Widget* box(const Tissue* view) { return part(view, "box"); }
     static ember::Widget* tissue(const Tissue* view) {

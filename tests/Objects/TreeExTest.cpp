@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/GameManager.h"
 #include "Screens/ItemListLayer.h"
 #include "ember/Audio.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin).
 const ember::Vec2 kMiser(380, 420);
@@ -25,15 +25,7 @@ constexpr int kCatArrivalFrames = 150;    // 2.5 s
 constexpr int kFindFrames = 12;           // the base pick-up's 0.2 s fade
 constexpr int kItemViewBlockFrames = 19;  // the item close-up's 0.3 s opening blocker
 
-class TreeExTest : public ChainFixture {
-protected:
-    bool barHolds(ItemManager::ItemType item) const {
-        for (ember::Button* slot : game->getItemListLayer()->getItemButtons()) {
-            if (slot->getTag() == item) return true;
-        }
-        return false;
-    }
-};
+using TreeExTest = GameSceneFixture;
 
 TEST_F(TreeExTest, TheNetCatchesTheMiserThreeSecondsAfterTheTapAndFreesInputThen) {
     TreeEx* view = openReady<TreeEx>();

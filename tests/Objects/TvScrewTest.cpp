@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 using sumiro::test::LogLines;
 
 // The screw lies at x 440 of the close-up; mirrored it is seen at 640 - 440.
@@ -16,15 +16,9 @@ const ember::Vec2 kAsItIs(440, 368);
 const ember::Vec2 kMirrored(200, 368);
 constexpr int kFadeFrames = 30;  // 0.5 s
 
-class TvScrewTest : public ChainFixture {
+class TvScrewTest : public GameSceneFixture {
 protected:
-    TvScrew* openScrew(int scaleX) {
-        TvScrew* view = TvScrew::createWithScaleX(scaleX);
-        EXPECT_NE(view, nullptr);
-        if (view) game->getObjectLayers().at(0)->addChild(view);
-        frames(2);
-        return view;
-    }
+    TvScrew* openScrew(int scaleX) { return openReady(TvScrew::createWithScaleX(scaleX)); }
 };
 
 TEST_F(TvScrewTest, TheScrewdriverTakesOutTheScrewWhereTheCloseUpShowsIt) {

@@ -5,21 +5,22 @@
 #include <functional>
 #include <string>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/Diary.h"
 #include "Objects/Tv.h"
+#include "Objects/TvScrew.h"
 #include "ember/ImageView.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 using Fusuma = ProgressManager::FusumaType;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin).
 const ember::Vec2 kTv(320, 500);
 const ember::Vec2 kTable(540, 150);
 
-class TvTableTest : public ChainFixture {};
+class TvTableTest : public GameSceneFixture {};
 
 TEST_F(TvTableTest, TheStandIsDrawnFromTheScrewsTheCassettesTheTissuesAndThePanels) {
     struct Case {

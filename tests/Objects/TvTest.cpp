@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "ChainFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/Tissue.h"
 #include "Objects/TvScrew.h"
 
 namespace {
 
-using sumiro::test::ChainFixture;
+using sumiro::test::GameSceneFixture;
 using Fusuma = ProgressManager::FusumaType;
 
 // Where the stand-in pack puts the parts (the close-up stands at the world origin): panel 1 is
@@ -27,7 +27,7 @@ constexpr float kPanel2X = 180;
 constexpr float kWidth = 140;
 constexpr int kSlideFrames = 13;  // 0.2 s, and the frame that ends it
 
-class TvTest : public ChainFixture {
+class TvTest : public GameSceneFixture {
 protected:
     static ember::Widget* panel(const Tv* view, int number) {
         // Tags hold the state while the view is open; the scene file's order tells the panels apart.
@@ -38,7 +38,6 @@ protected:
         }
         return panels.size() == 2 ? panels[static_cast<size_t>(number - 1)] : nullptr;
     }
-    static int bits(Fusuma group) { return ProgressManager::getInstance()->getFusumaVlaue(group); }
     void tapAndWait(ember::Vec2 point) {
         tapAt(point);
         frames(kSlideFrames);

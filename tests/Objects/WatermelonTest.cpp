@@ -4,16 +4,16 @@
 
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "Objects/AltarInput.h"
-#include "ViewFixture.h"
 
 namespace {
 
-using sumiro::test::ViewFixture;
+using sumiro::test::GameSceneFixture;
 
 const ember::Vec2 kWatermelon(320, 300);
 
-class WatermelonTest : public ViewFixture {
+class WatermelonTest : public GameSceneFixture {
 protected:
     static ember::Widget* fruit(const Watermelon* view) { return part(view, "watermelon"); }
     static ember::Widget* knife(const Watermelon* view) { return part(view, "action_"); }

@@ -11,7 +11,6 @@
 
 #include "App/NativeLauncher.h"
 #include "App/StandInActivity.h"
-#include "BlockProbe.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
 #include "Data/Item.h"
@@ -112,13 +111,6 @@ protected:
             ->isComplate();
     }
     static bool onTitle() { return dynamic_cast<TitleScene*>(SceneManager::getInstance()->currentScene); }
-    static int played(const std::string& command, const std::string& file) {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            count += call.command == command && call.file == file;
-        }
-        return count;
-    }
     static FrameLayer* popup(ClearScene* clear) {
         for (ember::Node* child : clear->getChildren()) {
             if (auto* frameLayer = dynamic_cast<FrameLayer*>(child)) return frameLayer;
@@ -183,8 +175,10 @@ TEST_F(ClearSceneTest, TheTimelineRunsFromTheStartOfTheFade) {
     auto* sentence = part(clear, "sentence");
     expectMoments(
         {
-            {"title music stopped", [] { return played("stopBackgroundMusic", "bgm_title.mp3") > 0; }, 54},
-            {"stage-clear music", [] { return played("playBackgroundMusic", "stageclear.mp3") > 0; }, 120},
+            {"title music stopped", [] { return audioCalls("stopBackgroundMusic", "bgm_title.mp3") > 0; },
+             54},
+            {"stage-clear music", [] { return audioCalls("playBackgroundMusic", "stageclear.mp3") > 0; },
+             120},
             {"zoomed out", [background] { return std::abs(background->getScale() - 0.48f) < 5e-4f; }, 600},
             {"zoomed in", [background] { return background->getScale() == 1.23f; }, 612},
             {"tap target fading in", [sentence] { return sentence->getOpacity() > 0; }, 721},
@@ -235,8 +229,8 @@ TEST_F(ClearSceneTest, TheSentenceVariantAnnouncesTheHuntAndThenLeadsToTheTitle)
     expectMoments(
         {
             {"panel shown", [frame] { return frame->getOpacity() == 255; }, 60},
-            {"cat", [] { return played("playEffect", "cat7.mp3") > 0; }, 120},
-            {"blocked", [] { return sumiro::BlockProbe::isBlocked(); }, 120},
+            {"cat", [] { return audioCalls("playEffect", "cat7.mp3") > 0; }, 120},
+            {"blocked", [] { return isBlocked(); }, 120},
             {"popup", [clear] { return popup(clear) != nullptr; }, 240},
             {"panel takes taps",
              [title, frame] { return title->isTouchEnabled() && frame->isTouchEnabled(); }, 240},

@@ -10,7 +10,6 @@
 
 #include "App/BaseLayer.h"
 #include "App/StandInActivity.h"
-#include "BlockProbe.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
 #include "Data/MessageConstants.h"
@@ -91,14 +90,7 @@ protected:
     }
     static ember::ImageView* cover() { return part<ember::ImageView>("fade"); }
 
-    static int played(const std::string& command, const std::string& file) {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            count += call.command == command && call.file == file;
-        }
-        return count;
-    }
-    static int furinPlayed() { return played("playEffect", "furin.mp3"); }
+    static int furinPlayed() { return timesPlayed("furin.mp3"); }
 };
 
 struct Moment {
@@ -141,7 +133,7 @@ TEST_F(TitleSceneTest, TheIntroWaitsForTheFadeOfTheSceneItWasEnteredFrom) {
         auto* challenge = part("challenge");
         auto* fade = cover();
         const std::vector<Moment> moments = {
-            {"music", [] { return played("playBackgroundMusic", "bgm_title.mp3") > 0; }, c.music},
+            {"music", [] { return audioCalls("playBackgroundMusic", "bgm_title.mp3") > 0; }, c.music},
             {"cover fading", [fade] { return fade->getOpacity() < 255; }, c.coverFading},
             {"labels shown",
              [name, challenge] { return name->getOpacity() == 255 && challenge->getOpacity() == 255; },
@@ -219,7 +211,7 @@ TEST_F(TitleSceneTest, TheTapTurnsTheTitleWhiteForTwoSecondsThenFadesIntoTheGame
     }
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(white->getOpacity(), 0);
-    EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+    EXPECT_TRUE(isBlocked());
     auto* stage = ember::Stage::getInstance();
     const std::vector<Moment> moments = {
         {"white", [white] { return white->getOpacity() == 255; }, kWhiteFrames},
@@ -240,7 +232,7 @@ TEST_F(TitleSceneTest, TheTitleMusicFadesOutBeforeTheGameBegins) {
     tapAt(kCentre);
     frames(60);
     EXPECT_FALSE(ember::Audio::getInstance()->isBackgroundMusicPlaying());
-    EXPECT_EQ(played("stopBackgroundMusic", "bgm_title.mp3"), 1);
+    EXPECT_EQ(audioCalls("stopBackgroundMusic", "bgm_title.mp3"), 1);
 }
 
 TEST_F(TitleSceneTest, TheBonusMarkersShowOnlyAfterTheFirstClear) {
@@ -328,19 +320,19 @@ TEST_F(TitleSceneTest, ShowImageSlidesAPictureInWithInputBlockedAndATapTakesItAw
         EXPECT_EQ(effect.file, "title_btn.mp3");
         EXPECT_FLOAT_EQ(effect.state.effectsVolume, 0.8f);
         frames(29);
-        EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+        EXPECT_TRUE(isBlocked());
         frames(1);
         EXPECT_EQ(image->getPositionY(), 568);
-        EXPECT_FALSE(sumiro::BlockProbe::isBlocked());
+        EXPECT_FALSE(isBlocked());
 
         ember::WeakRef<ember::ImageView> shown(image);
         tapAt(kCentre);
-        EXPECT_TRUE(sumiro::BlockProbe::isBlocked());
+        EXPECT_TRUE(isBlocked());
         frames(c.leaveFrames - 1);
         EXPECT_NE(shown.get(), nullptr);
         frames(1);
         EXPECT_EQ(shown.get(), nullptr);
-        EXPECT_FALSE(sumiro::BlockProbe::isBlocked());
+        EXPECT_FALSE(isBlocked());
         endRun();
     }
 }

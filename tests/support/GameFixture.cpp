@@ -2,48 +2,55 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <cmath>
 
+#include "App/BaseLayer.h"
 #include "App/GameApp.h"
+#include "App/StandInActivity.h"
+#include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/FileUtils.h"
-#include "ember/Log.h"
 #include "ember/PictureManifest.h"
 #include "ember/Random.h"
 #include "ember/Settings.h"
 #include "ember/Stage.h"
+#include "ember/Widget.h"
 
 namespace sumiro::test {
-
-LogLines::LogLines() {
-    ember::setLogSink([this](const std::string& line) { lines_.push_back(line); });
-}
-
-LogLines::~LogLines() {
-    ember::setLogSink({});
-}
-
-bool LogLines::contains(const std::string& text) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-}
 
 std::string packRoot() {
     return std::filesystem::path(SUMIRO_RES_DIR).parent_path().string();
 }
 
 namespace {
+// The global depth at which the game's input blockers stand.
+constexpr float kBlockerDepth = 1000;
+
 // The table-backed managers read the writable folder at first use: each test gets fresh ones.
 void dropTableManagers() {
     ItemManager::destroyInstance();  // its handles point into the tables
     ProgressManager::destroyInstance();
     CsvManager::destroyInstance();
+}
+
+// What lives for the process outside the tables and the stage.
+void forgetProcessState() {
+    dropTableManagers();
+    ProgressManager::resetLockEntries();
+    SceneManager::getInstance()->currentScene = nullptr;
+    SceneManager::getInstance()->physicsScene = nullptr;
+    GameManager::isTouch = false;
+    MemoManager::getInstance()->enableFlg = false;
+    AdManager::RewardADState = 0;
+    StandInActivity::getInstance().reset();
 }
 }  // namespace
 
@@ -63,21 +70,13 @@ void GameFixture::SetUp() {
     ember::Audio::getInstance()->reset();
     ember::Random::getInstance()->reset();
     ember::PictureManifest::getInstance()->reload();
-
-    // The managers live for the process; forget what the previous test left behind.
-    dropTableManagers();
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-    GameManager::isTouch = false;
+    forgetProcessState();
 }
 
 void GameFixture::TearDown() {
     host.shutdown();
     ember::Stage::getInstance()->reset();
-    dropTableManagers();
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-    GameManager::isTouch = false;
+    forgetProcessState();
     std::error_code ignored;
     std::filesystem::remove_all(writable_, ignored);
 }
@@ -99,6 +98,73 @@ void GameFixture::tapAt(ember::Vec2 point) {
     stage->touchBegan(point);
     stage->stepFrame();
     stage->touchEnded(point);
+}
+
+void GameFixture::tapOn(const ember::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const ember::Size size = node->getContentSize();
+    tapAt(node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+}
+
+ember::Widget* GameFixture::addTapFloor(ember::Node* parent, int depth) {
+    auto* floor = ember::Widget::create();
+    floor->setContentSize(ember::Size(640, 1136));
+    floor->setAnchorPoint(ember::Vec2(0, 0));
+    floor->setTouchEnabled(true);
+    floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
+        if (type == ember::Widget::TouchEventType::ENDED) ++floorTaps;
+    });
+    parent->addChild(floor, depth);
+    return floor;
+}
+
+int GameFixture::audioCalls(const std::string& command, const std::string& file) {
+    int count = 0;
+    for (const auto& call : ember::Audio::getInstance()->getCalls())
+        count += call.command == command && call.file == file;
+    return count;
+}
+
+std::vector<int> GameFixture::played(const std::string& file) {
+    std::vector<int> factors;
+    for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+        if (call.command == "playEffect" && call.file == file)
+            factors.push_back(static_cast<int>(std::lround(call.state.effectsVolume * 100)));
+    }
+    return factors;
+}
+
+int GameFixture::timesPlayed(const std::string& file) {
+    return audioCalls("playEffect", file);
+}
+
+int GameFixture::blockersOn(const ember::Node* layer) {
+    int count = 0;
+    for (ember::Node* child : layer->getChildren())
+        count += dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == kBlockerDepth;
+    return count;
+}
+
+bool GameFixture::isBlocked() {
+    const ember::Node* layer = SceneManager::getInstance()->currentScene;
+    return layer && blockersOn(layer) > 0;
+}
+
+void GameFixture::useDamagedFiles(const std::string& folder) {
+    auto* files = ember::FileUtils::getInstance();
+    files->resetSearchPaths();
+    files->addSearchPath((std::filesystem::path(SUMIRO_TEST_DATA) / folder).string());
+}
+
+std::vector<std::string> GameFixture::searchFirst(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    auto* files = ember::FileUtils::getInstance();
+    const std::vector<std::string> packPaths = files->getSearchPaths();
+    files->resetSearchPaths();
+    files->setResourceRoot(folder.string());
+    for (const std::string& path : packPaths)
+        files->addSearchPath(path);
+    return packPaths;
 }
 
 }  // namespace sumiro::test

@@ -3,37 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "ember/Host.h"
 #include "ember/Types.h"
 
+namespace ember {
+class Node;
+class Widget;
+}  // namespace ember
+
 namespace sumiro::test {
-
-/// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines();
-    ~LogLines();
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    /// Whether some line contains the text.
-    bool contains(const std::string& text) const;
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 /// The folder that holds the stand-in pack's "res" folder (the engine's resource root).
 std::string packRoot();
 
 /// A clean engine and game for each test: stage, files (pack root, a fresh writable folder),
-/// settings and the managers' scene pointers and flags. launch() starts GameApp as the
-/// platform would.
+/// settings, audio, the stand-in activity, the lock entries and the managers' scene pointers and
+/// flags; with the helpers every game test shares. launch() starts GameApp as the platform would.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -42,14 +31,41 @@ protected:
     /// Creates the delegate and runs its launch; the title scene runs afterwards.
     void launch();
     /// Runs whole frames.
-    void frames(int count);
+    static void frames(int count);
     /// Runs ceil(seconds / dt) frames.
-    void seconds(double seconds);
+    static void seconds(double seconds);
     /// A tap at a design point: began, one frame, ended.
-    void tapAt(ember::Vec2 point);
+    static void tapAt(ember::Vec2 point);
+    /// The same tap in the middle of the node.
+    static void tapOn(const ember::Node* node);
+
+    /// Puts a full-screen touchable widget under the parent's other children (or at the depth)
+    /// that counts in floorTaps the taps reaching it.
+    ember::Widget* addTapFloor(ember::Node* parent, int depth = 0);
+
+    /// How many times the audio was given the command on the file since its calls were cleared.
+    static int audioCalls(const std::string& command, const std::string& file);
+    /// The factor, in percent, of each time the effect was played since the audio's calls were
+    /// cleared (the effects setting is 100 %).
+    static std::vector<int> played(const std::string& file);
+    /// How many times the effect was played since the audio's calls were cleared.
+    static int timesPlayed(const std::string& file);
+
+    /// The input blockers (the shared one or separate ones) standing on the layer.
+    static int blockersOn(const ember::Node* layer);
+    /// Whether an input blocker stands on the current scene layer.
+    static bool isBlocked();
+
+    /// From now on files are looked up only in the folder of the test data (e.g. "Game"), whose
+    /// stand-ins are damaged or lack parts.
+    static void useDamagedFiles(const std::string& folder);
+    /// Makes the folder the resource root, searched before the pack's own folders, so that the
+    /// files a test writes there replace the pack's; answers the pack's folders.
+    static std::vector<std::string> searchFirst(const std::filesystem::path& folder);
 
     const std::filesystem::path& writable() const { return writable_; }
     ember::Host host;
+    int floorTaps = 0;
 
 private:
     std::filesystem::path writable_;
