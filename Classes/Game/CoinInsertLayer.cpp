@@ -21,3 +21,5 @@ bool CoinInsertLayer::init() {
 void CoinInsertLayer::close() {
     DelayedCall::after(*this, kCloseDelay, [] { removeTopLayer(); });
 }
+
+void CoinInsertLayer::runAnimation(ItemManager::ItemType) {}

@@ -14,4 +14,6 @@ public:
     /// Has the game scene pop the top layer 1 s from now.
     void close();
     using ObjectLayer::close;
+    /// The coin of the item going in; the slot shows no animation, so nothing runs.
+    void runAnimation(ItemManager::ItemType item);
 };

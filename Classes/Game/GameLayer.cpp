@@ -43,6 +43,10 @@ void GameLayer::onContactBegin(ember::PhysicsContact& contact) {
     if (game) game->onContactBegin(contact);
 }
 
+void GameLayer::stopGame() {
+    if (game) game->stopGame();
+}
+
 void GameLayer::touch(ember::Vec2 point) {
     if (game) game->touch(point);
 }

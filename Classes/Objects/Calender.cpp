@@ -9,3 +9,7 @@ Calender* Calender::create() {
 bool Calender::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
+
+void Calender::update(float) {}
+
+void Calender::close() {}

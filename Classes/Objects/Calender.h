@@ -11,4 +11,11 @@ public:
     static Calender* create();
     /// The common opening: the scene file with its "front" as the one view, then the fade-in.
     bool init() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

@@ -29,3 +29,7 @@ void Car::setBonusGameItem(BonusListLayer::LocationType location, ember::Widget*
              })}));
     });
 }
+
+void Car::update(float) {}
+
+void Car::close() {}

@@ -14,3 +14,7 @@ bool Entrance::init() {
                    [this] { addChild(SunflowerRoad::create()); });
     return loadAndShow();
 }
+
+void Entrance::update(float) {}
+
+void Entrance::close() {}

@@ -11,4 +11,11 @@ public:
     static Entrance* create();
     /// Binds the path to SunflowerRoad.
     bool init() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

@@ -41,3 +41,5 @@ void FireHydrantHole::useKey() {
         close();
     });
 }
+
+void FireHydrantHole::update(float) {}

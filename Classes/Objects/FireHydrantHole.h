@@ -17,6 +17,9 @@ public:
     /// Pops the view at once.
     void close();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// With the key selected: the key is used, the cut-in plays and 5 s later the view ends.
     void useKey();

@@ -44,3 +44,5 @@ void Picture::flash() {
     if (images[1]) images[1]->setVisible(!odd);
     counter += 1;
 }
+
+void Picture::update(float) {}

@@ -20,6 +20,9 @@ public:
     /// Ends the view by itself: 2036 once more, and the pop 1 s later.
     void close();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// One flash: image "1" shows on odd counts, image "2" on even ones; the count goes on.
     void flash();

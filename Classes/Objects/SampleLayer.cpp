@@ -9,3 +9,7 @@ SampleLayer* SampleLayer::create() {
 bool SampleLayer::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
+
+void SampleLayer::update(float) {}
+
+void SampleLayer::close() {}

@@ -15,3 +15,7 @@ bool SunflowerRoad::init() {
     setItemEvent(ItemManager::INSENCE_STICKER_3, parts().named(Name::ITEM));
     return loadAndShow();
 }
+
+void SunflowerRoad::update(float) {}
+
+void SunflowerRoad::close() {}

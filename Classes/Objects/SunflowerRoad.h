@@ -12,4 +12,11 @@ public:
     static SunflowerRoad* create();
     /// Binds the way on and the incense box's pick-up.
     bool init() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

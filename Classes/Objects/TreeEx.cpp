@@ -64,3 +64,7 @@ void TreeEx::setItemEvent(ItemManager::ItemType item, ember::Widget* widget) {
                                      })}));
     });
 }
+
+void TreeEx::update(float) {}
+
+void TreeEx::close() {}

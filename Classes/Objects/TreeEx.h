@@ -21,6 +21,13 @@ public:
     /// plays the cut-in, and 3 s later the net is used up, the item given and input freed.
     void setItemEvent(ItemManager::ItemType item, ember::Widget* widget);
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     /// The cat walks to its place and can be caught only once it is there.
     void walkIn(ember::Widget* cat);

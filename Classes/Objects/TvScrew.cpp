@@ -53,3 +53,5 @@ void TvScrew::takeOut(ember::Widget* screw) {
         std::none_of(currentScrewFlgs.begin(), currentScrewFlgs.end(), [](bool in) { return in; });
     if (allOut) ItemManager::getInstance()->removeItem(ItemManager::DRIVER);
 }
+
+void TvScrew::update(float) {}

@@ -30,6 +30,9 @@ public:
     /// not used up.
     static bool isDrawnIn(std::size_t index);
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// The tap with the screwdriver: the screw fades out, and the second one out uses it up.
     void takeOut(ember::Widget* screw);
