@@ -18,6 +18,8 @@ bool CoinInsertLayer::init() {
     return true;
 }
 
+void CoinInsertLayer::loadLayer() {}
+
 void CoinInsertLayer::close() {
     DelayedCall::after(*this, kCloseDelay, [] { removeTopLayer(); });
 }

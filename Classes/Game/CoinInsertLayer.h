@@ -11,6 +11,8 @@ public:
     static CoinInsertLayer* create();
     /// The common opening with "CoinInsertLayer.csb", zoomed in from the slot at (200, 450).
     bool init() override;
+    /// Nothing to redraw: the slot never changes.
+    void loadLayer() override;
     /// Has the game scene pop the top layer 1 s from now.
     void close();
     using ObjectLayer::close;

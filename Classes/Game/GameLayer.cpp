@@ -39,6 +39,8 @@ bool GameLayer::initWithItemType(ItemManager::ItemType type) {
     return true;
 }
 
+void GameLayer::loadLayer() {}
+
 void GameLayer::onContactBegin(ember::PhysicsContact& contact) {
     if (game) game->onContactBegin(contact);
 }

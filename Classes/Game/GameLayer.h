@@ -24,6 +24,8 @@ public:
     /// The opening with "GameLayer.csb", the game and its music; the game stands above the
     /// host's own file.
     bool initWithItemType(ItemManager::ItemType type);
+    /// Nothing to redraw: the hosted game draws itself.
+    void loadLayer() override;
 
     /// Passes the contact to the hosted game, which ignores it. The scene manager calls it while
     /// the host is the top layer.

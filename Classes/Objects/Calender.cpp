@@ -10,6 +10,8 @@ bool Calender::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
 
+void Calender::loadLayer() {}
+
 void Calender::update(float) {}
 
 void Calender::close() {}

@@ -16,6 +16,8 @@ public:
     static Car* create();
     /// Binds the cat.
     bool init() override;
+    /// Nothing to redraw: the cat's pick-up shows or hides itself.
+    void loadLayer() override;
 
     /// The car's own bonus pick-up: shown after the first clear until found, like the base's;
     /// a tap counts the find at once (no block, no fade time) and then closes the view.

@@ -15,6 +15,8 @@ bool Entrance::init() {
     return loadAndShow();
 }
 
+void Entrance::loadLayer() {}
+
 void Entrance::update(float) {}
 
 void Entrance::close() {}

@@ -27,6 +27,8 @@ bool FireHydrantHole::init() {
     return loadAndShow();
 }
 
+void FireHydrantHole::loadLayer() {}
+
 void FireHydrantHole::close() {
     removeTopLayer();
 }

@@ -12,6 +12,8 @@ public:
     static FireHydrantHole* create();
     /// Binds the keyhole's tap.
     bool init() override;
+    /// Nothing to redraw: the keyhole looks the same until the key turns in it.
+    void loadLayer() override;
 
     using ObjectLayer::close;
     /// Pops the view at once.

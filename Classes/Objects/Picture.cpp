@@ -33,6 +33,8 @@ bool Picture::init() {
     return loadAndShow();
 }
 
+void Picture::loadLayer() {}
+
 void Picture::close() {
     ProgressManager::getInstance()->complateCondition(Type::PICTURE);
     DelayedCall::after(*this, kRemoveDelay, [] { removeTopLayer(); });

@@ -15,6 +15,8 @@ public:
     static Picture* create();
     /// Completes 2036, then from 1 s flashes four times 0.2 s apart, and closes at 4 s.
     bool init() override;
+    /// Nothing to redraw: the flashes draw the images.
+    void loadLayer() override;
 
     using ObjectLayer::close;
     /// Ends the view by itself: 2036 once more, and the pop 1 s later.

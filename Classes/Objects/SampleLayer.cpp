@@ -10,6 +10,8 @@ bool SampleLayer::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
 
+void SampleLayer::loadLayer() {}
+
 void SampleLayer::update(float) {}
 
 void SampleLayer::close() {}

@@ -11,6 +11,8 @@ public:
     static SampleLayer* create();
     /// The common opening: the scene file with its "front" as the one view, then the fade-in.
     bool init() override;
+    /// Nothing to redraw in the skeleton.
+    void loadLayer() override;
 
     /// Nothing to do frame by frame; the hook is not scheduled.
     void update(float dt) override;

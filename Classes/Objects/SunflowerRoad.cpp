@@ -16,6 +16,8 @@ bool SunflowerRoad::init() {
     return loadAndShow();
 }
 
+void SunflowerRoad::loadLayer() {}
+
 void SunflowerRoad::update(float) {}
 
 void SunflowerRoad::close() {}

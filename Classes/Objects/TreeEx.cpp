@@ -37,6 +37,8 @@ bool TreeEx::init() {
     return loadAndShow();
 }
 
+void TreeEx::loadLayer() {}
+
 void TreeEx::walkIn(ember::Widget* cat) {
     DelayedCall::after(*this, kCatSoundDelay, [] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAT, kCatVolume);

@@ -16,6 +16,8 @@ public:
     static TreeEx* create();
     /// The cat's walk-in and pick-up, then the miser's.
     bool init() override;
+    /// Nothing to redraw: the cat and the miser show or hide themselves.
+    void loadLayer() override;
 
     /// The pick-up that needs the net: shown until the item is got; a tap with the net selected
     /// plays the cut-in, and 3 s later the net is used up, the item given and input freed.

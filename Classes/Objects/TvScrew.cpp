@@ -40,6 +40,8 @@ bool TvScrew::initeWithScaleX(int scaleX) {
     return loadAndShow();
 }
 
+void TvScrew::loadLayer() {}
+
 bool TvScrew::isDrawnIn(std::size_t index) {
     return currentScrewFlgs[index] && !hasUsed(ItemManager::DRIVER);
 }

@@ -25,6 +25,8 @@ public:
     static TvScrew* createWithScaleX(int scaleX);
     /// The common opening, the view mirrored for -1, and the screw shown while it is in.
     bool initeWithScaleX(int scaleX);
+    /// Nothing to redraw: the screw is drawn once, at the opening.
+    void loadLayer() override;
 
     /// Whether a panel's picture of screw `index` shows: the screw is in and the screwdriver is
     /// not used up.
