@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "MachineFixture.h"
+#include "GameSceneFixture.h"
 #include "ember/Widget.h"
 
 namespace {
 
-using sumiro::test::MachineFixture;
+using sumiro::test::GameSceneFixture;
+using Item = ItemManager::ItemType;
 
-class CoinInsertLayerTest : public MachineFixture {};
+class CoinInsertLayerTest : public GameSceneFixture {
+protected:
+    CoinInsertLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
+};
 
 TEST_F(CoinInsertLayerTest, ItZoomsInFromTheSlotAndItsCloseLeavesASecondLater) {
     enterGame();
@@ -18,7 +22,7 @@ TEST_F(CoinInsertLayerTest, ItZoomsInFromTheSlotAndItsCloseLeavesASecondLater) {
     ember::Widget* front = coins->getViews().front();
     EXPECT_EQ(front->getPosition(), ember::Vec2(200, 450));
     EXPECT_FLOAT_EQ(front->getScale(), 0.1f);
-    openOnRoom(coins);
+    openReady(coins);
     frames(12);  // the 0.2-s zoom
     EXPECT_EQ(front->getPosition(), ObjectLayer::CLOSE_UP_CENTRE);
     EXPECT_FLOAT_EQ(front->getScale(), 1.0f);

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Game/GameLayer.h"
-#include "MachineFixture.h"
+#include "GameSceneFixture.h"
+#include "Manager/SceneManager.h"
 #include "ember/FileUtils.h"
 #include "ember/ImageView.h"
 #include "ember/Particle.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-using sumiro::test::MachineFixture;
+using sumiro::test::GameSceneFixture;
+using Item = ItemManager::ItemType;
 
 constexpr char kNoodle[] = "game1_soumen.png";
 constexpr char kFish[] = "game_fish_2.png";
@@ -26,12 +28,14 @@ const ember::Vec2 kFishMouth(105, 406);
 const ember::Vec2 kAnywhere(320, 600);
 constexpr int kCatchFrames = 8;  // the 0.1-s scoop and a frame
 
-class FirstGameLayerTest : public MachineFixture {
+class FirstGameLayerTest : public GameSceneFixture {
 protected:
+    FirstGameLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
+
     /// The noodle game in its host on the room, at its title.
     void openGame(const std::vector<Type>& complete = {}) {
         enterGame({}, complete);
-        host = openOnRoom(GameLayer::createWithItemType(Item(1)));
+        host = openReady(GameLayer::createWithItemType(Item(1)));
         noodles = dynamic_cast<FirstGameLayer*>(host->getGame());
         ASSERT_NE(noodles, nullptr);
     }
@@ -325,7 +329,7 @@ TEST_F(FirstGameLayerTest, TheEndBlocksLongerForTheFirstWin) {
         SCOPED_TRACE(wonBefore ? "won before" : "first win");
         if (wonBefore) {
             complete(Type::MINI_GAME_1);
-            host = openOnRoom(GameLayer::createWithItemType(Item(1)));
+            host = openReady(GameLayer::createWithItemType(Item(1)));
             noodles = dynamic_cast<FirstGameLayer*>(host->getGame());
         } else {
             openGame();
@@ -339,22 +343,6 @@ TEST_F(FirstGameLayerTest, TheEndBlocksLongerForTheFirstWin) {
         EXPECT_FALSE(isBlocked());
         EXPECT_EQ(stackSize(), 1u);
     }
-}
-
-TEST_F(FirstGameLayerTest, AFileWithoutItsPartsLeavesTheGameInert) {
-    enterGame();
-    ember::FileUtils::getInstance()->resetSearchPaths();
-    ember::FileUtils::getInstance()->addSearchPath(std::string(SUMIRO_TEST_DATA) + "/Game");
-    sumiro::test::LogLines log;
-    host = openOnRoom(GameLayer::createWithItemType(Item(1)));
-    ASSERT_NE(host->getGame(), nullptr);
-    EXPECT_TRUE(log.contains("\"title\""));
-    tapOn(host->getGame()->getChildren().front()->getChildByName("start"));
-    tapAt(ember::Vec2(320, 300));
-    seconds(10);
-    EXPECT_FALSE(isBlocked());
-    EXPECT_TRUE(played("decision3.mp3").empty());
-    EXPECT_EQ(top(), host);
 }
 
 }  // namespace

@@ -8,23 +8,27 @@
 #include "Game/FirstGameLayer.h"
 #include "Game/GameLayer.h"
 #include "Game/SecondGameLayer.h"
-#include "MachineFixture.h"
+#include "GameSceneFixture.h"
 #include "Objects/FanView.h"
 #include "ember/Create.h"
 #include "ember/FileUtils.h"
 #include "ember/Random.h"
+#include "ember/Stage.h"
 #include "ember/Widget.h"
 
 namespace {
 
-using sumiro::test::MachineFixture;
+using sumiro::test::GameSceneFixture;
+using Item = ItemManager::ItemType;
 
 const ember::Vec2 kMachine(320, 368);  // the back, the tap target of the whole machine
 constexpr int kBatteryFrames = 61;     // the fade of a battery into its slot
 constexpr char kLidSound[] = "door_close_light.m4a";
 
-class GameMachineLayerTest : public MachineFixture {
+class GameMachineLayerTest : public GameSceneFixture {
 protected:
+    GameMachineLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
+
     /// The machine opened on the room of a game entered with the items got and used and the
     /// conditions complete.
     GameMachineLayer* openMachine(const std::vector<Item>& got, const std::vector<Item>& used = {},
@@ -32,7 +36,7 @@ protected:
         for (Item item : used)
             ItemManager::getInstance()->getItem(item)->use();
         enterGame(got, complete);
-        machine = openOnRoom(GameMachineLayer::create());
+        machine = openReady(GameMachineLayer::create());
         return machine;
     }
     ember::Widget* part(const std::string& name) const {
@@ -78,8 +82,8 @@ TEST_P(NoBatteryTest, ATapOnTheOpenLidWithoutABatterySelectedDoesNothing) {
     EXPECT_FALSE(part("lid")->isVisible());
     EXPECT_EQ(part("left")->getOpacity(), 0);
     EXPECT_EQ(part("right")->getOpacity(), 0);
-    EXPECT_FALSE(isUsed(Item::BATTERY_1));
-    EXPECT_FALSE(isUsed(Item::CASSETE_1));
+    EXPECT_FALSE(hasUsed(Item::BATTERY_1));
+    EXPECT_FALSE(hasUsed(Item::CASSETE_1));
     EXPECT_EQ(played(kLidSound).size(), 2u) << "only the two opening taps";
 }
 
@@ -104,7 +108,7 @@ TEST_P(BatteryOrderTest, TheFirstBatteryDoesNotTurnTheMachineTheSecondDoesTwoSec
 
     select(c.first);
     tapAt(kMachine);
-    EXPECT_TRUE(isUsed(c.first));
+    EXPECT_TRUE(hasUsed(c.first));
     EXPECT_TRUE(isBlocked());
     frames(kBatteryFrames);
     EXPECT_EQ(part(c.firstSlot)->getOpacity(), 255);
@@ -117,7 +121,7 @@ TEST_P(BatteryOrderTest, TheFirstBatteryDoesNotTurnTheMachineTheSecondDoesTwoSec
 
     select(c.second);
     tapAt(kMachine);
-    EXPECT_TRUE(isUsed(c.second));
+    EXPECT_TRUE(hasUsed(c.second));
     frames(117);  // 1.95 s
     EXPECT_FALSE(part("lid")->isVisible());
     frames(6);
@@ -144,7 +148,7 @@ TEST_F(GameMachineLayerTest, ACassetteLightsItsScreenAfter2_7SecondsAndTheNextTa
     openMachine({Item::CASSETE_2}, {Item::BATTERY_1, Item::BATTERY_2});
     select(Item::CASSETE_2);
     tapAt(kMachine);
-    EXPECT_TRUE(isUsed(Item::CASSETE_2));
+    EXPECT_TRUE(hasUsed(Item::CASSETE_2));
     EXPECT_TRUE(part("obj")->isVisible());
     seconds(2.6);
     EXPECT_TRUE(isBlocked());
@@ -313,17 +317,16 @@ TEST_F(GameMachineLayerTest, ContactsGoToTheHostWhileItIsTheTopLayerAndItsGameIg
     EXPECT_FALSE(counting->getGame()->isCleared());
     EXPECT_EQ(top(), counting);
 
-    openOnRoom(FanView::create());  // another layer on top
+    openReady(FanView::create());  // another layer on top
     EXPECT_TRUE(stage->raiseContactBegin());
     EXPECT_EQ(counting->contacts, 1);
 }
 
 TEST_F(GameMachineLayerTest, AFileWithoutItsPartsLeavesTheMachineInert) {
     enterGame({Item::BATTERY_1});
-    ember::FileUtils::getInstance()->resetSearchPaths();
-    ember::FileUtils::getInstance()->addSearchPath(std::string(SUMIRO_TEST_DATA) + "/Game");
+    useDamagedFiles("Game");
     sumiro::test::LogLines log;
-    machine = openOnRoom(GameMachineLayer::create());
+    machine = openReady(GameMachineLayer::create());
     EXPECT_TRUE(log.contains("\"lid\""));
     tapAt(kMachine);
     frames(2);

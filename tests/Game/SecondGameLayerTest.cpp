@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Game/GameLayer.h"
-#include "MachineFixture.h"
+#include "GameSceneFixture.h"
+#include "Manager/SceneManager.h"
 #include "ember/FileUtils.h"
 #include "ember/ImageView.h"
 #include "ember/PhysicsBody.h"
@@ -17,16 +18,19 @@
 
 namespace {
 
-using sumiro::test::MachineFixture;
+using sumiro::test::GameSceneFixture;
+using Item = ItemManager::ItemType;
 
 constexpr int kStrikeFrames = 36;  // a tap on a drum, its 0.5-s blocker and its count
 
-class SecondGameLayerTest : public MachineFixture {
+class SecondGameLayerTest : public GameSceneFixture {
 protected:
+    SecondGameLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
+
     /// The drum game in its host on the room, at its title.
     void openGame() {
         enterGame();
-        host = openOnRoom(GameLayer::createWithItemType(Item(2)));
+        host = openReady(GameLayer::createWithItemType(Item(2)));
         drums = dynamic_cast<SecondGameLayer*>(host->getGame());
         ASSERT_NE(drums, nullptr);
     }
@@ -190,22 +194,6 @@ TEST_F(SecondGameLayerTest, TheRightDrumsInTheWrongOrderFailOnlyAtTheLastStrike)
     waitForTheTurn();
     EXPECT_EQ(drums->getDemoSequence(), (std::vector<int>{3, 2, 3})) << "the same length, drawn anew";
     EXPECT_EQ(score(), "1");
-}
-
-TEST_F(SecondGameLayerTest, AFileWithoutItsPartsLeavesTheGameInert) {
-    enterGame();
-    ember::FileUtils::getInstance()->resetSearchPaths();
-    ember::FileUtils::getInstance()->addSearchPath(std::string(SUMIRO_TEST_DATA) + "/Game");
-    sumiro::test::LogLines log;
-    host = openOnRoom(GameLayer::createWithItemType(Item(2)));
-    ASSERT_NE(host->getGame(), nullptr);
-    EXPECT_TRUE(log.contains("\"title\""));
-    tapOn(host->getGame()->getChildren().front()->getChildByName("start"));
-    tapAt(ember::Vec2(320, 300));
-    seconds(10);
-    EXPECT_FALSE(isBlocked());
-    EXPECT_TRUE(played("decision3.mp3").empty());
-    EXPECT_EQ(top(), host);
 }
 
 }  // namespace

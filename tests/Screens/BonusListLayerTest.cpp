@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Data/Item.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using Condition = ProgressManager::ConditionType;
 
 // A close-up over the room with one view holding a touchable bonus cat in its middle.
@@ -46,27 +46,13 @@ public:
 };
 
 // A later game past its fade, entered after marking the clear and the bonus finds in the table.
-class BonusListLayerTest : public GameFixture {
+class BonusListLayerTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        ItemManager::destroyInstance();
-        GameFixture::SetUp();
-        launch();
-        ProgressManager::getInstance()->complateCondition(Condition::TUTORIAL);
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
-    }
+    BonusListLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
 
     static void markFound(int count) {
         for (int id = 1101; id < 1101 + count; ++id)
             Item::createWithId(std::to_string(id))->obtainItem();
-    }
-    GameScene* enterGame() {
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        seconds(2.1);
-        return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
     }
     static ember::ImageView* label(BonusListLayer* counter) {
         return dynamic_cast<ember::ImageView*>(counter->findDescendantByName("label"));
@@ -88,11 +74,10 @@ TEST_F(BonusListLayerTest, TheCounterShowsAfterTheFirstClearWhereTheBorderWas) {
                           {true, 8, "number_8.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cleared ? "cleared, " : "not cleared, ") + std::to_string(c.found));
-        ProgressManager::getInstance()->resetAllData();
-        ProgressManager::getInstance()->complateCondition(Condition::TUTORIAL);
+        resetProgress();
         if (c.cleared) ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
         markFound(c.found);
-        GameScene* game = enterGame();
+        enterGame();
         ASSERT_NE(game, nullptr);
         BonusListLayer* counter = game->getBonusListLayer();
         EXPECT_EQ(counter->isVisible(), c.cleared);
@@ -107,7 +92,7 @@ TEST_F(BonusListLayerTest, TheCounterShowsAfterTheFirstClearWhereTheBorderWas) {
 TEST_F(BonusListLayerTest, AFindIsGotSavedAndCountedButNeverHeldInTheBar) {
     ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
     markFound(2);
-    GameScene* game = enterGame();
+    enterGame();
     ASSERT_NE(game, nullptr);
     BonusListLayer* counter = game->getBonusListLayer();
     counter->addGinger(BonusListLayer::MINI_FUSUMA_VIEW);
@@ -122,7 +107,7 @@ TEST_F(BonusListLayerTest, AFindIsGotSavedAndCountedButNeverHeldInTheBar) {
     EXPECT_TRUE(savedFound);
 
     // The next game scene leaves the finds out of the bar.
-    game = enterGame();
+    enterGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getItemListLayer()->getCurrentItemCount(), 0);
     EXPECT_EQ(label(game->getBonusListLayer())->getTextureFile(), "number_3.png");
@@ -137,11 +122,10 @@ TEST_F(BonusListLayerTest, ACatHidesBeforeTheFirstClearAndOnceFound) {
     const Case cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cleared ? "cleared" : "not cleared") + (c.found ? ", found" : ""));
-        ProgressManager::getInstance()->resetAllData();
-        ProgressManager::getInstance()->complateCondition(Condition::TUTORIAL);
+        resetProgress();
         if (c.cleared) ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
         if (c.found) markFound(8);
-        GameScene* game = enterGame();
+        enterGame();
         ASSERT_NE(game, nullptr);
         CatCloseUp* closeUp = CatCloseUp::openOn(game->getObjectLayers().front(), BonusListLayer::BOX_VIEW);
         EXPECT_EQ(closeUp->cat->isVisible(), c.shows);
@@ -150,7 +134,7 @@ TEST_F(BonusListLayerTest, ACatHidesBeforeTheFirstClearAndOnceFound) {
 
 TEST_F(BonusListLayerTest, TappingACatCountsItOnceItsFadeEnds) {
     ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
-    GameScene* game = enterGame();
+    enterGame();
     ASSERT_NE(game, nullptr);
     CatCloseUp* closeUp = CatCloseUp::openOn(game->getObjectLayers().front(), BonusListLayer::CAR);
     frames(1);

@@ -8,7 +8,7 @@
 #include "App/StandInActivity.h"
 #include "Data/Constants.h"
 #include "Data/MessageConstants.h"
-#include "GameFixture.h"
+#include "SceneLayerFixture.h"
 #include "Manager/AdManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
@@ -28,35 +28,16 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::SceneLayerFixture;
 using sumiro::test::LogLines;
 namespace Message = MessageConstants::FrameLayer;
 
-// A running scene layer as the current one, the pack's folders, full effects volume, and a
-// full-screen widget beneath everything that counts the taps reaching it.
-class FrameLayerTest : public GameFixture {
+// The scene layer of SceneLayerFixture with full effects volume.
+class FrameLayerTest : public SceneLayerFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        for (const auto& folder : Constants::SearchPath::LIST)
-            ember::FileUtils::getInstance()->addSearchPath(folder);
-        ember::Audio::getInstance()->reset();
+        SceneLayerFixture::SetUp();
         DataManager::getInstance()->saveSeVolume(100);
-
-        auto* scene = ember::Scene::create();
-        layer = ember::createWith<Vantor::Scene>();
-        scene->addChild(layer);
-        SceneManager::getInstance()->currentScene = layer;
-        ember::Stage::getInstance()->runWithScene(scene);
-
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
-        floor->setTouchEnabled(true);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++floorTaps;
-        });
-        layer->addChild(floor);
     }
 
     std::vector<FrameLayer*> popups() const {
@@ -74,24 +55,7 @@ protected:
         return frameOf(popup)->getChildByName<ember::Button>(name);
     }
 
-    void tapButton(FrameLayer* popup, const char* name) {
-        ember::Button* target = button(popup, name);
-        const ember::Size size = target->getContentSize();
-        tapAt(target->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
-    }
-
-    std::vector<std::string> effects() const {
-        std::vector<std::string> played;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            if (call.command == "playEffect") {
-                played.push_back(call.file + " " + std::to_string(call.state.effectsVolume).substr(0, 3));
-            }
-        }
-        return played;
-    }
-
-    Vantor::Scene* layer = nullptr;
-    int floorTaps = 0;
+    void tapButton(FrameLayer* popup, const char* name) { tapOn(button(popup, name)); }
 };
 
 TEST_F(FrameLayerTest, EachKindShowsItsButtons) {

@@ -8,7 +8,7 @@
 
 #include "App/StandInActivity.h"
 #include "Data/Condition.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using sumiro::test::LogLines;
 
 constexpr int kFadeFrames = 121;  // the 2-second fade, after which touches are dispatched
@@ -75,25 +75,16 @@ private:
     }
 };
 
-// The launched game on the title, with fresh tables, records and stand-in activity.
-class GameSceneTest : public GameFixture {
+// The launched game one frame into the title, with the audio's records cleared; each test
+// starts the game scene itself.
+class GameSceneTest : public GameSceneFixture {
 protected:
+    GameSceneTest() : GameSceneFixture(Entry::BY_TEST) {}
     void SetUp() override {
-        GameFixture::SetUp();
-        dropTables();
-        StandInActivity::getInstance().reset();
-        launch();
+        GameSceneFixture::SetUp();
         // The title starts its music on its first frame; the game comes in after it, as from a tap.
         frames(1);
         ember::Audio::getInstance()->reset();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        dropTables();
-    }
-    static void dropTables() {
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
     }
 
     // Starts the fade into a new game scene; the game is a later one when the tutorial was seen.
@@ -103,12 +94,6 @@ protected:
         }
         SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
         return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-    }
-    // A later game, past its fade, so touches arrive.
-    GameScene* enterLaterGame() {
-        GameScene* game = startGame(true);
-        frames(kFadeFrames);
-        return game;
     }
 
     static ember::Button* footerButton(GameScene* game, const char* name) {
@@ -137,13 +122,6 @@ protected:
         stage->touchMoved(to);
         stage->touchEnded(to);
     }
-    static int effectsPlayed(const std::string& file) {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            count += call.command == "playEffect" && call.file == file;
-        }
-        return count;
-    }
 };
 
 TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
@@ -160,7 +138,7 @@ TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
         }
         return false;
     };
-    GameScene* game = startGame(false);
+    game = startGame(false);
     ASSERT_NE(game, nullptr);
     struct Probe {
         const char* what;
@@ -169,7 +147,7 @@ TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
         int seenFrame = -1;
     };
     std::vector<Probe> probes = {
-        {"tutorial", [game] { return hasTutorial(game); }, 60},
+        {"tutorial", [this] { return hasTutorial(game); }, 60},
         {"footer banner", [&] { return calledActivity("showFooterBanner"); }, 90},
         {"header banner", [&] { return calledActivity("showHeaderBanner"); }, 90},
         {"music", musicStarted, 120},
@@ -195,7 +173,7 @@ TEST_F(GameSceneTest, BuildsHeaderRoomFooterAndForwarder) {
         return count;
     };
     const int blockersBefore = blockersOn(previous);
-    GameScene* game = startGame(false);
+    game = startGame(false);
     ASSERT_NE(game, nullptr);
     // The first game's 2-second blocker lands on the scene layer that is still current meanwhile;
     // the room's brief opening blocker is gone after a frame.
@@ -234,7 +212,7 @@ TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {
         SCOPED_TRACE(c.tutorialSeen ? "later game" : "first game after a retry");
         if (!c.tutorialSeen) ProgressManager::getInstance()->resetAllData();
         MemoManager::getInstance()->enableFlg = c.leftOverFlag;
-        GameScene* game = startGame(c.tutorialSeen);
+        game = startGame(c.tutorialSeen);
         frames(kFadeFrames);
         EXPECT_EQ(hasTutorial(game), !c.tutorialSeen);
         swipe({620, 500}, {570, 500});
@@ -243,7 +221,7 @@ TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {
 }
 
 TEST_F(GameSceneTest, OnlyAMoveLeftByMoreThanFortyFromBeyondSixHundredAsksForTheMemo) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     struct Case {
         ember::Vec2 from, to;
         bool asks;
@@ -262,7 +240,7 @@ TEST_F(GameSceneTest, OnlyAMoveLeftByMoreThanFortyFromBeyondSixHundredAsksForThe
 }
 
 TEST_F(GameSceneTest, AnEndedOrCancelledTouchForgetsTheSwipeStart) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     game->touch({630, 500});
     game->touchEnded({630, 500});
     game->touchMoved({500, 500});
@@ -273,7 +251,7 @@ TEST_F(GameSceneTest, AnEndedOrCancelledTouchForgetsTheSwipeStart) {
 }
 
 TEST_F(GameSceneTest, TouchesReachOnlyTheTopLayerEvenUnderItsSwallowingBase) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     auto* below = ProbeCloseUp::openOn(game->getObjectLayers().front());
     auto* top = ProbeCloseUp::openOn(below);
     frames(1);
@@ -283,7 +261,7 @@ TEST_F(GameSceneTest, TouchesReachOnlyTheTopLayerEvenUnderItsSwallowingBase) {
 }
 
 TEST_F(GameSceneTest, BackOnACloseUpOverACloseUpRedrawsTheOneBeneathAtOnce) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     EXPECT_EQ(footer(game), "left right -");
     auto* first = ProbeCloseUp::openOn(game->getObjectLayers().front());
     EXPECT_EQ(footer(game), "- - back");
@@ -296,7 +274,7 @@ TEST_F(GameSceneTest, BackOnACloseUpOverACloseUpRedrawsTheOneBeneathAtOnce) {
     tapAt(kBack);
     EXPECT_EQ(first->loads, loadsBefore + 1);  // before the fade has ended
     EXPECT_EQ(game->getObjectLayers().size(), 3u);
-    EXPECT_EQ(effectsPlayed("switching.mp3"), 1);
+    EXPECT_EQ(timesPlayed("switching.mp3"), 1);
     frames(2);
     EXPECT_EQ(game->getObjectLayers().size(), 2u);
     EXPECT_EQ(game->getObjectLayers().back(), first);
@@ -315,7 +293,7 @@ TEST_F(GameSceneTest, BackOnACloseUpOverACloseUpRedrawsTheOneBeneathAtOnce) {
 }
 
 TEST_F(GameSceneTest, FooterTapsWhileATouchIsRaisedAreLost) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     auto* room = dynamic_cast<HomeLayer*>(game->getObjectLayers().front());
     ProbeCloseUp::openOn(room);
     tapAt(kBack);  // during the opening
@@ -341,7 +319,7 @@ TEST_F(GameSceneTest, FooterTapsWhileATouchIsRaisedAreLost) {
 }
 
 TEST_F(GameSceneTest, WhileALockHoldsACorrectEntryBackIsDeadButTheLockStillTakesTaps) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     auto* lock = ProbeCloseUp::openOn(game->getObjectLayers().front());
     frames(1);
     GameManager::getInstance()->setGameSceneTouchEnabled(false);
@@ -358,7 +336,7 @@ TEST_F(GameSceneTest, WhileALockHoldsACorrectEntryBackIsDeadButTheLockStillTakes
 }
 
 TEST_F(GameSceneTest, PoppingSeveralLayersAtOnceKeepsTheRoom) {
-    GameScene* game = enterLaterGame();
+    enterGame();
     auto* first = ProbeCloseUp::openOn(game->getObjectLayers().front());
     ProbeCloseUp::openOn(first);
     frames(1);
@@ -374,16 +352,16 @@ TEST_F(GameSceneTest, WithoutItsSceneFilesTheSceneIsEmptyButSafe) {
     ember::FileUtils::getInstance()->resetSearchPaths();
     ember::FileUtils::getInstance()->setResourceRoot(writable().string());
     const LogLines logs;
-    GameScene* game = GameScene::create();
-    ASSERT_NE(game, nullptr);
+    GameScene* bare = GameScene::create();
+    ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(logs.contains("GameScene.csb could not be loaded"));
-    ASSERT_EQ(game->getObjectLayers().size(), 1u);
-    game->setBtnVisble(nullptr);
-    game->setTouchBlockEnabled(false);
-    game->removeObjectLayer();
-    game->touch({630, 10});
-    game->touchMoved({10, 10});
-    game->touchEnded({10, 10});
+    ASSERT_EQ(bare->getObjectLayers().size(), 1u);
+    bare->setBtnVisble(nullptr);
+    bare->setTouchBlockEnabled(false);
+    bare->removeObjectLayer();
+    bare->touch({630, 10});
+    bare->touchMoved({10, 10});
+    bare->touchEnded({10, 10});
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "Data/CsvConstants.h"
 #include "Data/Hint.h"
 #include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
 #include "MenuFixture.h"
+#include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/TextWidget.h"
 
@@ -36,12 +38,7 @@ protected:
         auto* text = dynamic_cast<ember::TextWidget*>(view->findDescendantByName("hintText"));
         return text ? text->getString() : "<no text>";
     }
-    int blockers() const {
-        int n = 0;
-        for (ember::Node* child : game->getChildren())
-            n += dynamic_cast<BaseLayer*>(child) && child->getLocalZOrder() == 1000 ? 1 : 0;
-        return n;
-    }
+    int blockers() const { return blockersOn(game); }
 };
 
 TEST_F(HintViewLayerTest, TheViewFadesInWithTheHintsTextAndHidesThePanel) {
@@ -73,7 +70,7 @@ TEST_F(HintViewLayerTest, CloseBlocksInputAndFadesTheViewAway) {
     HintViewLayer* view = openView();
     frames(kFadeFrames);
     asked();
-    tap(dynamic_cast<ember::Widget*>(view->findDescendantByName("close")));
+    tapOn(dynamic_cast<ember::Widget*>(view->findDescendantByName("close")));
     EXPECT_EQ(played("no.mp3"), std::vector<int>{80});
     EXPECT_EQ(blockers(), 1);
 

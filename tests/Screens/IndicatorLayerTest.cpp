@@ -14,7 +14,6 @@ class IndicatorLayerTest : public sumiro::test::SceneLayerFixture {
 protected:
     void SetUp() override {
         SceneLayerFixture::SetUp();
-        searchPack();
         indicator = IndicatorLayer::create();
         ASSERT_NE(indicator, nullptr);
         layer->addChild(indicator);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Data/Item.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using Type = ItemManager::ItemType;
 
 constexpr int kPopInFrames = 30;   // past the close-up's 0.3 s touch block
@@ -61,18 +61,11 @@ public:
 };
 
 // A later game (tutorial seen) past its fade, with the items marked beforehand in the table.
-class ItemListLayerTest : public GameFixture {
+class ItemListLayerTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        ItemManager::destroyInstance();
-        GameFixture::SetUp();
-        launch();
-        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
-    }
+    using Type = ItemManager::ItemType;
+
+    ItemListLayerTest() : GameSceneFixture(Entry::BY_TEST) {}
 
     static void markGot(std::initializer_list<int> ids) {
         for (int id : ids)
@@ -84,13 +77,11 @@ protected:
     }
     static bool isGet(int id) { return Item::createWithId(std::to_string(id))->isGet(); }
 
-    GameScene* enterGame() {
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        seconds(2.1);
-        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-        bar = game ? game->getItemListLayer() : nullptr;
-        EXPECT_NE(bar, nullptr);
-        return game;
+    // Enters the game scene, whose bar fills from the table.
+    void enterWithBar() {
+        enterGame();
+        bar = game->getItemListLayer();
+        ASSERT_NE(bar, nullptr);
     }
 
     ember::Button* slot(int n) const {
@@ -130,12 +121,6 @@ protected:
         }
         return texts;
     }
-    static int effects(const std::string& file) {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls())
-            count += call.command == "playEffect" && call.file == file;
-        return count;
-    }
     // The line of the item in the saved copy of "Item.csv".
     std::string savedRow(int id) const {
         std::ifstream file(writable() / "Item.csv");
@@ -146,7 +131,6 @@ protected:
         return "";
     }
 
-    GameScene* game = nullptr;
     ItemListLayer* bar = nullptr;
 };
 
@@ -170,11 +154,10 @@ TEST_F(ItemListLayerTest, AGameSceneFillsTheBarWithTheHeldPuzzleItemsInTableOrde
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProgressManager::getInstance()->resetAllData();
-        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+        resetProgress();
         markGot(c.got);
         markUsed(c.used);
-        ASSERT_NE(enterGame(), nullptr);
+        enterWithBar();
         EXPECT_EQ(barState(), c.bar);
         EXPECT_TRUE(closeUps().empty()) << "a refill opens no close-up";
         for (int n = 1; n <= ItemListLayer::ITEM_COUNT; ++n) {
@@ -213,9 +196,8 @@ TEST_F(ItemListLayerTest, AddingTakesTheFirstEmptySlotUnlessHeldOrFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProgressManager::getInstance()->resetAllData();
-        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
-        ASSERT_NE(enterGame(), nullptr);
+        resetProgress();
+        enterWithBar();
         for (int id : c.held)
             bar->addItem(static_cast<Type>(id), false);
         for (int id : c.removed)
@@ -237,10 +219,9 @@ TEST_F(ItemListLayerTest, APickUpIntoAFullBarShowsTheWarningAndLeavesTheItemLyin
                           {{1001, 1002, 1003, 1004, 1005, 1007}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.held.size()) + " held");
-        ProgressManager::getInstance()->resetAllData();
-        ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+        resetProgress();
         markGot(c.held);
-        ASSERT_NE(enterGame(), nullptr);
+        enterWithBar();
         PickUpCloseUp* closeUp = PickUpCloseUp::openOn(game->getObjectLayers().front());
         closeUp->setItemEvent(Type::NET, closeUp->pickUp);
         frames(1);
@@ -262,21 +243,21 @@ TEST_F(ItemListLayerTest, APickUpIntoAFullBarShowsTheWarningAndLeavesTheItemLyin
 }
 
 TEST_F(ItemListLayerTest, APickUpOpensItsCloseUpWithTheSoundUnlessOneIsOpen) {
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     bar->addItem(Type::NET, true);
     EXPECT_EQ(closeUps(), std::vector<int>{Type::NET});
-    EXPECT_EQ(effects("itemGet.mp3"), 1);
+    EXPECT_EQ(timesPlayed("itemGet.mp3"), 1);
     EXPECT_EQ(picture(1)->getTextureFile(), "net.jpg");
 
     bar->addItem(Type::KEY, true);
     EXPECT_EQ(closeUps(), std::vector<int>{Type::NET});
-    EXPECT_EQ(effects("itemGet.mp3"), 1);
+    EXPECT_EQ(timesPlayed("itemGet.mp3"), 1);
     EXPECT_EQ(barState(), "1011:64 1013:64 0:64 0:64 0:64 0:64 | 0");
 }
 
 TEST_F(ItemListLayerTest, TheFirstTapSelectsAndTheSecondOpensTheCloseUp) {
     markGot({1001, 1011, 1013});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     struct Step {
         const char* what;
         int slot;
@@ -306,12 +287,12 @@ TEST_F(ItemListLayerTest, TheFirstTapSelectsAndTheSecondOpensTheCloseUp) {
         EXPECT_EQ(barState(), step.bar);
         EXPECT_EQ(closeUps(), step.closeUps);
     }
-    EXPECT_EQ(effects("yes.mp3"), 2) << "one for each selection";
+    EXPECT_EQ(timesPlayed("yes.mp3"), 2) << "one for each selection";
 }
 
 TEST_F(ItemListLayerTest, ATouchThatSlidesOffASlotStillSelectsIt) {
     markGot({1001});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     auto* stage = ember::Stage::getInstance();
     stage->touchBegan(slot(1)->convertToWorldSpace(ember::Vec2(40, 40)));
     frames(1);
@@ -322,7 +303,7 @@ TEST_F(ItemListLayerTest, ATouchThatSlidesOffASlotStillSelectsIt) {
 
 TEST_F(ItemListLayerTest, RemovingTheSelectedItemLeavesNothingSelectedAndAnUntouchableGap) {
     markGot({1001, 1011});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     tapSlot(2);
     bar->removeItem(Type::NET, true);
     EXPECT_EQ(barState(), "1001:64 0:0 0:64 0:64 0:64 0:64 | 0");
@@ -339,7 +320,7 @@ TEST_F(ItemListLayerTest, RemovingTheSelectedItemLeavesNothingSelectedAndAnUntou
 
 TEST_F(ItemListLayerTest, ASecondTapOnAnotherItemSwapsTheOpenCloseUpWithTheFlagKeptRaised) {
     markGot({1001, 1011});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     tapSlot(1);
     tapSlot(1);
     frames(kPopInFrames);
@@ -362,7 +343,7 @@ TEST_F(ItemListLayerTest, ASecondTapOnAnotherItemSwapsTheOpenCloseUpWithTheFlagK
 
 TEST_F(ItemListLayerTest, ASecondTapLeavesACloseUpTheBarDidNotOpen) {
     markGot({1001});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     game->addChild(ItemViewLayer::createWithItemType(Type::BONUS_CAR));
     frames(kPopInFrames);
     tapSlot(1);
@@ -374,7 +355,7 @@ TEST_F(ItemListLayerTest, ASecondTapLeavesACloseUpTheBarDidNotOpen) {
 
 TEST_F(ItemListLayerTest, TheSlotPositionAndPicturesFollowTheTags) {
     markGot({1008, 1011});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     EXPECT_EQ(bar->getItemPosition(Type::NET), slot(2)->getPosition());
     EXPECT_EQ(bar->getItemPosition(Type::KEY), ember::Vec2::ZERO);
     EXPECT_EQ(bar->getItemPosition(Type::NONE), ember::Vec2::ZERO) << "an empty slot holds nothing";
@@ -389,7 +370,7 @@ TEST_F(ItemListLayerTest, TheSlotPositionAndPicturesFollowTheTags) {
 
 TEST_F(ItemListLayerTest, HidingTheSelectedSlotClearsTheSelection) {
     markGot({1001, 1011});
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     tapSlot(2);
     bar->setVisible(Type::BATTERY_1, false);
     EXPECT_FALSE(slot(1)->isVisible());
@@ -399,7 +380,7 @@ TEST_F(ItemListLayerTest, HidingTheSelectedSlotClearsTheSelection) {
 }
 
 TEST_F(ItemListLayerTest, TheMenuButtonOpensTheMenuWhileNoCloseUpOpens) {
-    ASSERT_NE(enterGame(), nullptr);
+    enterWithBar();
     auto* menu = dynamic_cast<ember::Button*>(bar->findDescendantByName("menu"));
     ASSERT_NE(menu, nullptr);
     const ember::Vec2 centre = menu->convertToWorldSpace(ember::Vec2(40, 40));
@@ -418,13 +399,8 @@ TEST_F(ItemListLayerTest, TheMenuButtonOpensTheMenuWhileNoCloseUpOpens) {
 TEST_F(ItemListLayerTest, DamagedHeaderFilesAreLoggedAndLeaveLayersThatSwallowNothing) {
     // A folder searched before the pack, holding the damaged file of each case.
     const std::filesystem::path front = writable() / "front";
-    std::filesystem::create_directories(front);
+    const std::vector<std::string> packPaths = searchFirst(front);
     auto* files = ember::FileUtils::getInstance();
-    const std::vector<std::string> packPaths = files->getSearchPaths();
-    files->resetSearchPaths();
-    files->setResourceRoot(front.string());
-    for (const std::string& path : packPaths)
-        files->addSearchPath(path);
     const auto damage = [&front](const char* file, const std::string& text) {
         std::ofstream(front / file) << text;
     };

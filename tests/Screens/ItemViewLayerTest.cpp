@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Data/Item.h"
-#include "GameFixture.h"
+#include "SceneLayerFixture.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -30,44 +30,12 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::SceneLayerFixture;
 using Type = ItemManager::ItemType;
 
-// A scene layer that is neither the game nor any other screen.
-class StandInLayer : public Vantor::Scene {};
-
-// The pack is launched; a plain scene layer runs as the current one, with a full-screen widget at the
-// bottom that counts the taps reaching it.
-class ItemViewLayerTest : public GameFixture {
+// Item close-ups on the plain scene layer of SceneLayerFixture.
+class ItemViewLayerTest : public SceneLayerFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        launch();
-        layer = ember::createWith<StandInLayer>();
-        auto* scene = ember::Scene::create();
-        scene->addChild(layer);
-        ember::Stage::getInstance()->replaceScene(scene);
-        SceneManager::getInstance()->currentScene = layer;
-
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
-        floor->setTouchEnabled(true);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++floorTaps;
-        });
-        layer->addChild(floor);
-    }
-
-    void TearDown() override {
-        SceneManager::getInstance()->currentScene = nullptr;  // the layers go with the stage below
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
-        ember::AutoreleasePool::getInstance()->drainAll();
-    }
-
     // A close-up on the current scene layer, as its callers add it.
     ItemViewLayer* open(Type type) {
         ItemViewLayer* view = ItemViewLayer::createWithItemType(type);
@@ -89,18 +57,10 @@ protected:
         return node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2));
     }
 
-    // Whether a tap at the point gets through to the floor.
-    bool reachesFloor(ember::Vec2 point) {
-        const int before = floorTaps;
-        ember::Stage::getInstance()->tap(point);
-        return floorTaps != before;
-    }
 
     // Past the opening's touch block and pop-in.
     void settle() { frames(20); }
 
-    StandInLayer* layer = nullptr;
-    int floorTaps = 0;
 };
 
 TEST_F(ItemViewLayerTest, TheItemViewFlagIsRaisedExactlyWhileACloseUpExists) {
@@ -251,13 +211,7 @@ TEST_F(ItemViewLayerTest, WithoutASlotTheFrameFliesToXThirtyFiveAboveTheCloseUpW
 TEST_F(ItemViewLayerTest, ACloseUpWithoutFrameOrCloseButtonIsLoggedAndLeavesAtOnce) {
     // A folder searched before the pack, holding the damaged file of each case.
     const std::filesystem::path front = writable() / "front";
-    std::filesystem::create_directories(front);
-    auto* files = ember::FileUtils::getInstance();
-    const std::vector<std::string> packPaths = files->getSearchPaths();
-    files->resetSearchPaths();
-    files->setResourceRoot(front.string());
-    for (const std::string& path : packPaths)
-        files->addSearchPath(path);
+    searchFirst(front);
 
     struct Case {
         const char* what;

@@ -7,6 +7,7 @@
 
 #include "Manager/GameManager.h"
 #include "SceneLayerFixture.h"
+#include "ember/Stage.h"
 #include "ember/Widget.h"
 
 namespace {
@@ -20,7 +21,6 @@ class KeyBoardLayerTest : public sumiro::test::SceneLayerFixture {
 protected:
     void SetUp() override {
         SceneLayerFixture::SetUp();
-        searchPack();
         keypad = openKeypad();
     }
 
@@ -39,7 +39,7 @@ protected:
     }
     void type(const std::vector<std::string>& keys) {
         for (const std::string& name : keys)
-            tapWidget(key(name));
+            tapOn(key(name));
     }
 
     KeyBoardLayer* keypad = nullptr;
@@ -121,7 +121,7 @@ TEST_F(KeyBoardLayerTest, ClosingKeepsTheEntryUnlessItIsAWrongSixCharacterCode) 
         keypad = openKeypad();
         type(c.keys);
         const std::string typed = keypad->getText();
-        tapWidget(c.byOk ? key("ok") : closeButton());
+        tapOn(c.byOk ? key("ok") : closeButton());
         EXPECT_FALSE(keypad->isShown());
         frames(59);
         EXPECT_EQ(keypad->getText(), typed);
@@ -157,14 +157,14 @@ TEST_F(KeyBoardLayerTest, AKeyClicksAndShadesWhilePressedAndActsOnlyWhenReleased
 TEST_F(KeyBoardLayerTest, TouchesBesideTheKeysReachWhatLiesBeneath) {
     EXPECT_TRUE(reachesBeneath(ember::Vec2(320, 800)));  // above the keypad
     EXPECT_TRUE(reachesBeneath(ember::Vec2(215, 355)));  // between two keys
-    tapWidget(key("3"));
+    tapOn(key("3"));
     EXPECT_EQ(floorTaps, 2);
     EXPECT_EQ(keypad->getText(), "3");
 }
 
 TEST_F(KeyBoardLayerTest, OnlyTheCloseButtonWaitsWhileATapIsBeingIgnored) {
     GameManager::isTouch = true;
-    tapWidget(closeButton());
+    tapOn(closeButton());
     EXPECT_TRUE(keypad->isShown());
     type({"7", "ok"});
     EXPECT_EQ(keypad->getText(), "7");
@@ -191,7 +191,7 @@ TEST_F(KeyBoardLayerTest, AFileWithoutItsKeypadGivesALayerThatOnlyShowsAndHides)
     bare->show();
     frames(kSlideFrames);
     EXPECT_TRUE(bare->isVisible());
-    tapWidget(bare->getChildren().front()->getChildByName<ember::Widget>("close"));
+    tapOn(bare->getChildren().front()->getChildByName<ember::Widget>("close"));
     EXPECT_FALSE(bare->isVisible());
     EXPECT_FALSE(bare->isShown());
 }

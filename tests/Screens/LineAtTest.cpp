@@ -23,7 +23,6 @@ class LineAtTest : public sumiro::test::SceneLayerFixture {
 protected:
     void SetUp() override {
         SceneLayerFixture::SetUp();
-        searchPack();
     }
     LineAt* open() {
         auto* popup = LineAt::create();
@@ -67,13 +66,13 @@ TEST_F(LineAtTest, ItsCloseButtonWaitsForTheOpeningThenShrinksThePopupAway) {
     LineAt* popup = open();
     ember::Widget* close = part(popup, "close");
     frames(kBlockFrames - 2);
-    tapWidget(close);  // the opening's blocker still stands
+    tapOn(close);  // the opening's blocker still stands
     ASSERT_TRUE(onScreen(popup));
     EXPECT_TRUE(close->isTouchEnabled());
     frames(1);
 
     StandInActivity::getInstance().clearCalls();
-    tapWidget(close);
+    tapOn(close);
     EXPECT_FALSE(close->isTouchEnabled());
     ember::Node* frame = popup->getFrame();
     frames(6);
@@ -93,7 +92,7 @@ TEST_F(LineAtTest, ThePictureOpensTheAccountPageAndNothingBeneathIsTouched) {
     LineAt* popup = open();
     frames(kBlockFrames);
     StandInActivity::getInstance().clearCalls();
-    tapWidget(part(popup, "image"));
+    tapOn(part(popup, "image"));
     const auto& calls = StandInActivity::getInstance().getCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "jumpUrl");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "App/StandInActivity.h"
-#include "GameFixture.h"
+#include "SceneLayerFixture.h"
 #include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
@@ -29,47 +29,23 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::SceneLayerFixture;
 using sumiro::test::LogLines;
 
 constexpr int kSlideFrames = 18;  // 0.3 s
 constexpr int kSettleFrames = kSlideFrames + 1;
 const ember::Vec2 kScreenCentre(320, 568);
 
-// A scene layer that is neither the game nor any other screen.
-class StandInLayer : public Vantor::Scene {};
-
 ember::Stage* stage() {
     return ember::Stage::getInstance();
 }
 
-// The pack is launched; a plain scene layer runs as the current one, with a full-screen widget at the
-// bottom that counts the taps reaching it.
-class MemoLayerTest : public GameFixture {
+// Memo pads on the plain scene layer of SceneLayerFixture, with the title's music stopped.
+class MemoLayerTest : public SceneLayerFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        launch();
-        layer = ember::createWith<StandInLayer>();
-        auto* scene = ember::Scene::create();
-        scene->addChild(layer);
-        stage()->replaceScene(scene);
-        SceneManager::getInstance()->currentScene = layer;
-
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
-        floor->setTouchEnabled(true);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++floorTaps;
-        });
-        layer->addChild(floor);
+        SceneLayerFixture::SetUp();
         ember::Audio::getInstance()->reset();
-        StandInActivity::getInstance().reset();
-    }
-    void TearDown() override {
-        SceneManager::getInstance()->currentScene = nullptr;  // the layers go with the stage
-        GameFixture::TearDown();
     }
 
     // A new pad on the scene layer, as the memo manager adds it.
@@ -132,15 +108,10 @@ protected:
             stage()->touchMoved(points[i]);
         stage()->touchEnded(points.back());
     }
-    static void tapOn(ember::Node* node) {
+    // A touch that begins and ends in the middle of the node within one frame.
+    static void tapNowOn(ember::Node* node) {
         const ember::Size size = node->getContentSize();
         stage()->tap(node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
-    }
-    // Whether a tap at the point gets through to the floor.
-    bool reachesFloor(ember::Vec2 point) {
-        const int before = floorTaps;
-        stage()->tap(point);
-        return floorTaps != before;
     }
     // The effects played, as "file at volume".
     static std::vector<std::string> effects() {
@@ -161,15 +132,13 @@ protected:
         return strokeNodes(memo).size() == before;
     }
     static void writeNote(MemoLayer* memo, const std::string& text) {
-        tapOn(tool(memo, "label"));
+        tapNowOn(tool(memo, "label"));
         ember::EditBox* box = ember::EditBox::getEditing();
         ASSERT_EQ(box, editBoxOf(memo));
         box->typeText(text);
         box->finishEditing();
     }
 
-    StandInLayer* layer = nullptr;
-    int floorTaps = 0;
 };
 
 TEST_F(MemoLayerTest, BuildingLaysThePadOutAsTheNoteAndToolbarNeedIt) {
@@ -289,7 +258,7 @@ TEST_F(MemoLayerTest, ClosingSlidesItOutAndTouchesPassBeneathAgain) {
     EXPECT_EQ(floorTaps, 0);
     ember::Audio::getInstance()->reset();
 
-    tapOn(tool(memo, "close"));
+    tapNowOn(tool(memo, "close"));
     EXPECT_EQ(effects(), std::vector<std::string>{"paper-take2.mp3 at 0.70"});
     frames(kSlideFrames - 1);
     EXPECT_TRUE(memo->isVisible());
@@ -335,8 +304,8 @@ TEST_F(MemoLayerTest, ATapLeavesADotAndADragLeavesSegments) {
         SCOPED_TRACE(c.what);
         MemoLayer* memo = open();
         if (c.tool) {
-            tapOn(tool(memo, "white"));
-            if (std::string(c.tool) == "black") tapOn(tool(memo, "black"));
+            tapNowOn(tool(memo, "white"));
+            if (std::string(c.tool) == "black") tapNowOn(tool(memo, "black"));
             EXPECT_EQ(tool(memo, "image")->getPosition(), tool(memo, c.tool)->getPosition());
         }
         stroke(c.points);
@@ -349,16 +318,16 @@ TEST_F(MemoLayerTest, ATapLeavesADotAndADragLeavesSegments) {
 TEST_F(MemoLayerTest, UndoTakesTheNewestStrokeFirstAndNothingFromAnEmptySheet) {
     MemoLayer* memo = open();
     ember::Widget* undo = tool(memo, "back");
-    tapOn(undo);  // nothing to undo
+    tapNowOn(undo);  // nothing to undo
     stroke({{100, 500}});
     stroke({{100, 600}, {120, 600}, {140, 600}, {160, 600}});
     ASSERT_EQ(drawing(memo).size(), 3u);
 
-    tapOn(undo);
+    tapNowOn(undo);
     EXPECT_EQ(drawing(memo), std::vector<std::string>{"#0 dot 100,500-100,500 r3 black a255 z20"});
-    tapOn(undo);
+    tapNowOn(undo);
     EXPECT_TRUE(drawing(memo).empty());
-    tapOn(undo);
+    tapNowOn(undo);
     EXPECT_NE(editBoxOf(memo), nullptr) << "undo never takes the edit box";
 
     stroke({{300, 300}});  // the button taps counted no stroke: numbering starts again at 0
@@ -374,7 +343,7 @@ TEST_F(MemoLayerTest, AnInterruptedStrokeEndsWhereItWasWithoutADot) {
     stroke({{300, 300}, {320, 300}, {340, 300}});
     EXPECT_EQ(drawing(memo), (std::vector<std::string>{"#0 segment 150,500-200,500 r3 black a216 z20",
                                                        "#1 segment 320,300-340,300 r3 black a216 z20"}));
-    tapOn(tool(memo, "back"));
+    tapNowOn(tool(memo, "back"));
     EXPECT_EQ(drawing(memo), std::vector<std::string>{"#0 segment 150,500-200,500 r3 black a216 z20"});
 }
 
@@ -388,7 +357,7 @@ TEST_F(MemoLayerTest, ClearingEmptiesSheetAndNoteAndTheTrashRestsForASecond) {
     ember::Audio::getInstance()->reset();
 
     ember::Widget* trash = tool(memo, "trash");
-    tapOn(trash);
+    tapNowOn(trash);
     EXPECT_TRUE(strokeNodes(memo).empty());
     EXPECT_EQ(noteOf(memo)->getString(), "");
     EXPECT_EQ(editBoxOf(memo)->getText(), "");
@@ -397,13 +366,13 @@ TEST_F(MemoLayerTest, ClearingEmptiesSheetAndNoteAndTheTrashRestsForASecond) {
     stroke({{100, 300}});
     frames(59);
     EXPECT_FALSE(trash->isTouchEnabled());
-    tapOn(trash);  // reaches the sheet beneath: one more dot
+    tapNowOn(trash);  // reaches the sheet beneath: one more dot
     EXPECT_EQ(drawing(memo), (std::vector<std::string>{"#0 dot 100,300-100,300 r3 black a255 z20",
                                                        "#1 dot 360,68-360,68 r3 black a255 z20"}))
         << "the resting trash button cleared again";
     frames(1);
     EXPECT_TRUE(trash->isTouchEnabled());
-    tapOn(trash);
+    tapNowOn(trash);
     EXPECT_TRUE(strokeNodes(memo).empty());
     stroke({{100, 300}});
     EXPECT_EQ(drawing(memo), std::vector<std::string>{"#0 dot 100,300-100,300 r3 black a255 z20"});
@@ -412,7 +381,7 @@ TEST_F(MemoLayerTest, ClearingEmptiesSheetAndNoteAndTheTrashRestsForASecond) {
 TEST_F(MemoLayerTest, WhileTheNoteIsEditedTouchesDrawNothingYetCountAsStrokes) {
     MemoLayer* memo = open();
     stroke({{100, 300}});  // stroke 0, drawn
-    tapOn(tool(memo, "label"));
+    tapNowOn(tool(memo, "label"));
     ember::EditBox* box = editBoxOf(memo);
     ASSERT_EQ(ember::EditBox::getEditing(), box);
     ember::Node* overlay = part(memo, "close");
@@ -440,13 +409,13 @@ TEST_F(MemoLayerTest, WhileTheNoteIsEditedTouchesDrawNothingYetCountAsStrokes) {
     EXPECT_EQ(strokeNodes(memo).size(), 2u);
 
     ember::Widget* undo = tool(memo, "back");
-    tapOn(undo);  // stroke 4
+    tapNowOn(undo);  // stroke 4
     EXPECT_EQ(strokeNodes(memo).size(), 1u);
     for (int stroke = 3; stroke >= 1; --stroke) {
-        tapOn(undo);
+        tapNowOn(undo);
         EXPECT_EQ(strokeNodes(memo).size(), 1u) << "stroke " << stroke << " left nothing to take";
     }
-    tapOn(undo);
+    tapNowOn(undo);
     EXPECT_TRUE(strokeNodes(memo).empty());
 }
 
@@ -487,13 +456,7 @@ TEST_F(MemoLayerTest, ANoteTallerThan936PointsIsShrunkToFit) {
 TEST_F(MemoLayerTest, APadWhoseFileLacksAPartStaysClosedAndLetsTouchesPass) {
     // A folder searched before the pack, holding the damaged file of each case.
     const std::filesystem::path front = writable() / "front";
-    std::filesystem::create_directories(front);
-    auto* files = ember::FileUtils::getInstance();
-    const std::vector<std::string> packPaths = files->getSearchPaths();
-    files->resetSearchPaths();
-    files->setResourceRoot(front.string());
-    for (const std::string& path : packPaths)
-        files->addSearchPath(path);
+    searchFirst(front);
 
     struct Case {
         const char* what;

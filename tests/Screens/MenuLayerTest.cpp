@@ -8,13 +8,17 @@
 #include "App/NativeLauncher.h"
 #include "Data/Hint.h"
 #include "Data/MessageConstants.h"
+#include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
 #include "MenuFixture.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/HintViewLayer.h"
 #include "Screens/QuibYSZC.h"
 #include "Screens/SettingLayer.h"
 #include "Screens/TutorialLayer.h"
+#include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/TextWidget.h"
 
@@ -37,7 +41,7 @@ protected:
     void answer(const char* button) {
         frames(61);
         ASSERT_NE(popup(), nullptr);
-        tap(widget(popup(), button));
+        tapOn(widget(popup(), button));
     }
 };
 
@@ -55,12 +59,12 @@ TEST_F(MenuLayerTest, OpeningDarkensTheGameAndTakesTapsOnlyAfterHalfASecond) {
     frames(3);  // 0.2 s: with the menu open the panel is the menu's
     EXPECT_EQ(asked(), Names{"showPanelView1"});
 
-    tap(button(menu, "review"));  // 15 frames in
+    tapOn(button(menu, "review"));  // 15 frames in
     EXPECT_TRUE(asked().empty());
     frames(17);
     EXPECT_EQ(menu->getOpacity(), 204);
     EXPECT_EQ(menu->getChildren().front()->getOpacity(), 255);
-    tap(button(menu, "review"));
+    tapOn(button(menu, "review"));
     EXPECT_EQ(asked(), Names{"jumpUrl"});
 }
 
@@ -82,7 +86,7 @@ TEST_F(MenuLayerTest, LinkButtonsOpenTheirLinksAndHelpDoesNothing) {
         activity().clearCalls();
         ember::Audio::getInstance()->clearCalls();
         EXPECT_EQ(button(menu, c.name)->getOpacity(), c.opacity) << c.name;
-        tap(button(menu, c.name));
+        tapOn(button(menu, c.name));
         if (!c.url) {
             EXPECT_TRUE(activity().getCalls().empty()) << c.name;
             EXPECT_TRUE(played("yes.mp3").empty()) << c.name;
@@ -103,7 +107,7 @@ TEST_F(MenuLayerTest, AnUnlockedHintShowsAtOnceAndIsSavedAgain) {
     const std::filesystem::path saved = ember::FileUtils::getInstance()->getWritablePath() + "Hint.csv";
     std::filesystem::remove(saved);
 
-    tap(button(menu, "hint"));
+    tapOn(button(menu, "hint"));
     auto* view = last<HintViewLayer>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getLocalZOrder(), 120);
@@ -116,7 +120,7 @@ TEST_F(MenuLayerTest, AWatchedVideoShowsTheHintAboveTheOpenMenu) {
     MenuLayer* menu = openMenu();
     Hint* hint = ProgressManager::getInstance()->getHint();
     const std::string id = hint->getId();
-    tap(button(menu, "hint"));
+    tapOn(button(menu, "hint"));
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(popup()), MessageConstants::FrameLayer::HINT_MOVIE);
     EXPECT_TRUE(widget(popup(), "No")->isVisible());
@@ -137,7 +141,7 @@ TEST_F(MenuLayerTest, AWatchedVideoShowsTheHintAboveTheOpenMenu) {
 
 TEST_F(MenuLayerTest, WithoutAVideoTheMenuStaysOpenBehindTheNotice) {
     MenuLayer* menu = openMenu();
-    tap(button(menu, "hint"));
+    tapOn(button(menu, "hint"));
     answer("Yes");
     seconds(1.3);
     ASSERT_NE(popup(), nullptr);
@@ -150,7 +154,7 @@ TEST_F(MenuLayerTest, PollingStopsWithTheMenuAndResumesInTheNextOne) {
     MenuLayer* menu = openMenu();
     activity().setVideoLoaded(true);
     AdManager::getInstance()->showMovie();
-    tap(button(menu, "close"));
+    tapOn(button(menu, "close"));
     frames(kMenuFadeFrames + 1);
     ASSERT_EQ(last<MenuLayer>(), nullptr);
 
@@ -167,7 +171,7 @@ TEST_F(MenuLayerTest, PollingStopsWithTheMenuAndResumesInTheNextOne) {
 TEST_F(MenuLayerTest, CloseFadesTheMenuOutAndChoosesThePanelAgain) {
     MenuLayer* menu = openMenu();
     asked();
-    tap(button(menu, "close"));
+    tapOn(button(menu, "close"));
     EXPECT_EQ(played("no.mp3"), std::vector<int>{80});
     EXPECT_EQ(asked(), Names{"showIntersAd"});
     tapAt(kMenuButton);  // blocked while it fades
@@ -186,7 +190,7 @@ TEST_F(MenuLayerTest, BackLeavesForTheTitle) {
     MenuLayer* menu = openMenu();
     asked();
     const float volume = ember::Audio::getInstance()->getBackgroundMusicVolume();
-    tap(button(menu, "back"));
+    tapOn(button(menu, "back"));
     EXPECT_EQ(menu->getTag(), -1);
     EXPECT_EQ(played("yes.mp3"), (std::vector<int>{50, 50}));
     const Names calls = asked();  // the title's own calls come first
@@ -206,7 +210,7 @@ TEST_F(MenuLayerTest, RetryAsksFirstAndOnlyYesDropsTheProgress) {
     for (const char* reply : {"No", "Yes"}) {
         SCOPED_TRACE(reply);
         MenuLayer* menu = last<MenuLayer>() ? last<MenuLayer>() : openMenu();
-        tap(button(menu, "retry"));
+        tapOn(button(menu, "retry"));
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(popupText(popup()), MessageConstants::FrameLayer::NEW_GAME);
         answer(reply);
@@ -224,7 +228,7 @@ TEST_F(MenuLayerTest, RetryAsksFirstAndOnlyYesDropsTheProgress) {
 TEST_F(MenuLayerTest, SettingsOpenAboveTheMenu) {
     MenuLayer* menu = openMenu();
     asked();
-    tap(button(menu, "setting"));
+    tapOn(button(menu, "setting"));
     auto* settings = last<SettingLayer>();
     ASSERT_NE(settings, nullptr);
     const auto& children = game->getChildren();

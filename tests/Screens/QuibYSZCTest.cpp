@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Manager/SceneManager.h"
 #include "MenuFixture.h"
+#include "ember/Audio.h"
 #include "ember/ColorLayer.h"
 #include "ember/Label.h"
 #include "ember/Sprite.h"
+#include "ember/Stage.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ TEST_F(QuibYSZCTest, AShortTextCannotBeMovedAtAll) {
 TEST_F(QuibYSZCTest, ItTakesEveryTouchUntilItsCloseButtonTakesItAway) {
     auto* dispatcher = ember::Stage::getInstance()->getDispatcher();
     const size_t listeners = dispatcher->getListenerCount();
-    tap(widget(menu, "back"));
+    tapOn(widget(menu, "back"));
     EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::GAME);
     EXPECT_EQ(ember::Stage::getInstance()->getRunningScene(), game->getScene());
 

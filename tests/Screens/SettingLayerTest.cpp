@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "Manager/DataManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/SoundManager.h"
 #include "MenuFixture.h"
+#include "ember/Audio.h"
 #include "ember/Slider.h"
+#include "ember/Stage.h"
 #include "ember/TextWidget.h"
 
 namespace {
@@ -21,7 +24,7 @@ protected:
         DataManager::getInstance()->saveSeVolume(se);
         DataManager::getInstance()->saveBgmVolume(bgm);
         MenuLayer* menu = openMenu();
-        tap(widget(menu, "setting"));
+        tapOn(widget(menu, "setting"));
         auto* settings = last<SettingLayer>();
         EXPECT_NE(settings, nullptr);
         frames(kFadeFrames);
@@ -96,7 +99,7 @@ TEST_F(SettingLayerTest, ClosingSavesTheSnappedValuesAndSoundsAtTheNewVolume) {
     slider(settings, "bgm")->setPercent(30);
     frames(1);
     auto* close = widget(settings, "close");
-    tap(close);
+    tapOn(close);
     EXPECT_FALSE(close->isTouchEnabled());
     EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 50);
     EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 30);
@@ -116,7 +119,7 @@ TEST_F(SettingLayerTest, TheMemoPadIsOffWhileOpenWhateverItWasBefore) {
         game->addChild(settings);
         EXPECT_FALSE(MemoManager::getInstance()->enableFlg) << before;
         frames(kFadeFrames);
-        tap(widget(settings, "close"));
+        tapOn(widget(settings, "close"));
         frames(kFadeFrames);
         EXPECT_EQ(last<SettingLayer>(), nullptr) << before;
         EXPECT_TRUE(MemoManager::getInstance()->enableFlg) << before;

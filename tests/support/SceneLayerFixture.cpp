@@ -1,0 +1,63 @@
+#include "SceneLayerFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "App/StandInActivity.h"
+#include "Manager/SceneManager.h"
+#include "ember/Audio.h"
+#include "ember/Create.h"
+#include "ember/FileUtils.h"
+#include "ember/Scene.h"
+#include "ember/Stage.h"
+
+namespace sumiro::test {
+
+void SceneLayerFixture::SetUp() {
+    GameFixture::SetUp();
+    launch();
+    auto* scene = ember::Scene::create();
+    layer = ember::createWith<Vantor::Scene>();
+    scene->addChild(layer);
+    ember::Stage::getInstance()->replaceScene(scene);
+    SceneManager::getInstance()->currentScene = layer;
+    addTapFloor(layer);
+    StandInActivity::getInstance().reset();
+    ember::Audio::getInstance()->clearCalls();
+}
+
+void SceneLayerFixture::TearDown() {
+    SceneManager::getInstance()->currentScene = nullptr;  // the layers go with the stage below
+    GameFixture::TearDown();
+}
+
+void SceneLayerFixture::searchOnly(const std::string& fileName, const std::string& content) {
+    const auto folder = writable() / "pack";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / fileName) << content;
+    ember::FileUtils::getInstance()->resetSearchPaths();
+    ember::FileUtils::getInstance()->addSearchPath(folder.string());
+}
+
+bool SceneLayerFixture::reachesBeneath(ember::Vec2 point) {
+    const int before = floorTaps;
+    tapAt(point);
+    return floorTaps > before;
+}
+
+bool SceneLayerFixture::reachesFloor(ember::Vec2 point) {
+    const int before = floorTaps;
+    ember::Stage::getInstance()->tap(point);
+    return floorTaps > before;
+}
+
+std::vector<std::string> SceneLayerFixture::effects() {
+    std::vector<std::string> played;
+    for (const auto& call : ember::Audio::getInstance()->getCalls()) {
+        if (call.command == "playEffect")
+            played.push_back(call.file + " " + std::to_string(call.state.effectsVolume).substr(0, 3));
+    }
+    return played;
+}
+
+}  // namespace sumiro::test
