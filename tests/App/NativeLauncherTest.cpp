@@ -4,11 +4,13 @@
 
 #include <functional>
 
-#include "../Common/TableSandbox.h"
 #include "App/StandInActivity.h"
+#include "TableSandbox.h"
 #include "ember/Application.h"
 
 namespace {
+
+using sumiro::test::TableSandbox;
 
 using Call = StandInActivity::Call;
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using sumiro::test::TableSandbox;
+
 // Owns a table made by one of the create functions, which hand over their reference.
 struct Table {
     explicit Table(CsvData* made) : data(made) {}
@@ -114,33 +116,33 @@ TEST_F(CsvDataTest, ARowMapPairsTheFirstColumnOfADoubledName) {
 TEST_F(CsvDataTest, AMissingIdIsLoggedAndChangesNothing) {
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_TRUE(table->getByID("1009").empty());
-    EXPECT_EQ(sandbox.logLines.back(), "該当のIDが存在しません\ngetByID:1009file :Item.csv");
+    EXPECT_EQ(sandbox.log.lines().back(), "該当のIDが存在しません\ngetByID:1009file :Item.csv");
     EXPECT_EQ(table->getValue("1009", "isGet"), "");
 
-    sandbox.logLines.clear();
+    sandbox.log.clear();
     table->setValue("1009", "isGet", "1");
-    ASSERT_EQ(sandbox.logLines.size(), 2u);
-    EXPECT_EQ(sandbox.logLines[0], "Assert failed: not found ID =1009");
-    EXPECT_NE(sandbox.logLines[1].find("function:setValue"), std::string::npos);
+    ASSERT_EQ(sandbox.log.lines().size(), 2u);
+    EXPECT_EQ(sandbox.log.lines()[0], "Assert failed: not found ID =1009");
+    EXPECT_NE(sandbox.log.lines()[1].find("function:setValue"), std::string::npos);
     EXPECT_EQ(table->toText(), "id,isGet\n1001,0");
 }
 
 TEST_F(CsvDataTest, AMissingColumnIsLoggedAndChangesNothing) {
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_EQ(table->checkColumnNumber("isUse"), -1);
-    ASSERT_EQ(sandbox.logLines.size(), 3u);
-    EXPECT_EQ(sandbox.logLines[0], "key = isUse");
-    EXPECT_EQ(sandbox.logLines[1], "Assert failed: key is not found");
-    EXPECT_NE(sandbox.logLines[2].find("function:checkColumnNumber"), std::string::npos);
+    ASSERT_EQ(sandbox.log.lines().size(), 3u);
+    EXPECT_EQ(sandbox.log.lines()[0], "key = isUse");
+    EXPECT_EQ(sandbox.log.lines()[1], "Assert failed: key is not found");
+    EXPECT_NE(sandbox.log.lines()[2].find("function:checkColumnNumber"), std::string::npos);
 
     table->setValue("1001", "isUse", "1");
     EXPECT_EQ(table->toText(), "id,isGet\n1001,0");
     EXPECT_TRUE(table->getValues("isUse").empty());
 
     // getValue reads without the column messages.
-    sandbox.logLines.clear();
+    sandbox.log.clear();
     EXPECT_EQ(table->getValue("1001", "isUse"), "");
-    EXPECT_TRUE(sandbox.logLines.empty());
+    EXPECT_TRUE(sandbox.log.lines().empty());
 }
 
 TEST_F(CsvDataTest, AWriteIntoAShortRowPadsItFirst) {
@@ -192,9 +194,9 @@ TEST(CsvDataListTest, ListCellsSplitOnBars) {
 
 TEST_F(CsvDataTest, OutputLogsTheNameTheHeaderAndEveryRow) {
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0\n1002,1"));
-    sandbox.logLines.clear();
+    sandbox.log.clear();
     table->output();
-    EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Item.csv", "id,isGet", "1001,0", "1002,1"}));
+    EXPECT_EQ(sandbox.log.lines(), (std::vector<std::string>{"Item.csv", "id,isGet", "1001,0", "1002,1"}));
 }
 
 // --- loading ---------------------------------------------------------------------------------
@@ -205,19 +207,19 @@ TEST_F(CsvDataTest, TheSavedCopyWinsOverTheDefault) {
     Table table(CsvData::create("Item.csv"));
     EXPECT_TRUE(table->isSavedCopy());
     EXPECT_EQ(table->getValue("1001", "isGet"), "1");
-    EXPECT_EQ(sandbox.logLines,
+    EXPECT_EQ(sandbox.log.lines(),
               (std::vector<std::string>{"Item.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"}));
 }
 
 TEST_F(CsvDataTest, TheDefaultIsReadWhenNoSavedCopyHoldsData) {
     for (const bool emptySavedCopy : {false, true}) {
-        sandbox.logLines.clear();
+        sandbox.log.clear();
         sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
         if (emptySavedCopy) sandbox.putSaved("Item.csv", "");
         Table table(CsvData::create("Item.csv"));
         EXPECT_FALSE(table->isSavedCopy());
         EXPECT_EQ(table->getValue("1001", "isGet"), "0");
-        EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Item.csv:デフォルトデータ"}));
+        EXPECT_EQ(sandbox.log.lines(), (std::vector<std::string>{"Item.csv:デフォルトデータ"}));
     }
 }
 
@@ -226,7 +228,7 @@ TEST_F(CsvDataTest, ATableFoundNowhereIsEmpty) {
     ASSERT_NE(table.data, nullptr);
     EXPECT_EQ(table->getKeys(), (std::vector<std::string>{""}));
     EXPECT_EQ(table->getCount(), 0);
-    EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Nowhere.csv:デフォルトデータ"}));
+    EXPECT_EQ(sandbox.log.lines(), (std::vector<std::string>{"Nowhere.csv:デフォルトデータ"}));
 }
 
 TEST_F(CsvDataTest, TheDefaultAloneIgnoresTheSavedCopy) {

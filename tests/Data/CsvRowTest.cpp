@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../Common/TableSandbox.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Hint.h"
 #include "Data/Item.h"
+#include "Manager/CsvManager.h"
+#include "TableSandbox.h"
+#include "ember/AutoreleasePool.h"
 #include "ember/WeakRef.h"
 
 namespace {
+
+using sumiro::test::TableSandbox;
 
 class CsvRowTest : public ::testing::Test {
 protected:

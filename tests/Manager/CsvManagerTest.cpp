@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../Common/TableSandbox.h"
 #include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "TableSandbox.h"
 
 namespace {
+
+using sumiro::test::TableSandbox;
 
 // A table of rows first..last with the given columns, every cell after the id "0".
 std::string table(const std::string& header, int first, int last) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../Common/TableSandbox.h"
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Hint.h"
+#include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/AltarInput.h"
@@ -18,9 +22,14 @@
 #include "Objects/TvScrew.h"
 #include "Screens/HintViewLayer.h"
 #include "Screens/Scene.h"
+#include "TableSandbox.h"
+#include "ember/AutoreleasePool.h"
 #include "ember/Create.h"
+#include "ember/Log.h"
 
 namespace {
+
+using sumiro::test::TableSandbox;
 
 using Type = ProgressManager::ConditionType;
 using Group = ProgressManager::FusumaType;
@@ -273,9 +282,9 @@ TEST_F(ProgressManagerTest, PanelValuesHoldTheOpenBitsOfEachGroup) {
     EXPECT_FALSE(progress->getFusumaFlg(Group::KOKESHI, 1));
     EXPECT_TRUE(progress->getFusumaFlg(Group::KOKESHI, 2));
     EXPECT_FALSE(progress->getFusumaFlg(Group::KOKESHI, 40));
-    sandbox.logLines.clear();
+    sandbox.log.clear();
     EXPECT_EQ(progress->getFusumaFileName(Group::KOKESHI), "fusuma205.png");
-    EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"fusuma205.png"}));
+    EXPECT_EQ(sandbox.log.lines(), (std::vector<std::string>{"fusuma205.png"}));
 }
 
 TEST_F(ProgressManagerTest, AGroupOutsideOneToNineIsLoggedAndNeutral) {

@@ -8,12 +8,12 @@
 #include "App/StandInActivity.h"
 #include "Data/Constants.h"
 #include "Data/MessageConstants.h"
-#include "SceneLayerFixture.h"
 #include "Manager/AdManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "SceneLayerFixture.h"
 #include "Screens/GameScene.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-using sumiro::test::SceneLayerFixture;
 using sumiro::test::LogLines;
+using sumiro::test::SceneLayerFixture;
 namespace Message = MessageConstants::FrameLayer;
 
 // The scene layer of SceneLayerFixture with full effects volume.

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Data/Item.h"
-#include "SceneLayerFixture.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "SceneLayerFixture.h"
 #include "Screens/GameScene.h"
 #include "Screens/ItemListLayer.h"
 #include "Screens/Scene.h"
@@ -57,10 +57,8 @@ protected:
         return node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2));
     }
 
-
     // Past the opening's touch block and pop-in.
     void settle() { frames(20); }
-
 };
 
 TEST_F(ItemViewLayerTest, TheItemViewFlagIsRaisedExactlyWhileACloseUpExists) {

@@ -21,9 +21,7 @@ constexpr int kBlockFrames = 42;  // 0.7 s
 // A popup created and shown on the current scene layer.
 class LineAtTest : public sumiro::test::SceneLayerFixture {
 protected:
-    void SetUp() override {
-        SceneLayerFixture::SetUp();
-    }
+    void SetUp() override { SceneLayerFixture::SetUp(); }
     LineAt* open() {
         auto* popup = LineAt::create();
         EXPECT_NE(popup, nullptr);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "App/StandInActivity.h"
-#include "SceneLayerFixture.h"
 #include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
+#include "SceneLayerFixture.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/Create.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-using sumiro::test::SceneLayerFixture;
 using sumiro::test::LogLines;
+using sumiro::test::SceneLayerFixture;
 
 constexpr int kSlideFrames = 18;  // 0.3 s
 constexpr int kSettleFrames = kSlideFrames + 1;
@@ -138,7 +138,6 @@ protected:
         box->typeText(text);
         box->finishEditing();
     }
-
 };
 
 TEST_F(MemoLayerTest, BuildingLaysThePadOutAsTheNoteAndToolbarNeedIt) {

@@ -275,7 +275,7 @@ TEST_F(ActionTest, RunningTheSameActionTwiceIsRefused) {
     n->runAction(a);
     n->runAction(a);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
-    EXPECT_TRUE(logged("already running"));
+    EXPECT_TRUE(logs.contains("already running"));
 }
 
 TEST_F(ActionTest, TagsFindAndStopActions) {

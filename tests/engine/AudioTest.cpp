@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 #include "ember/Stage.h"
 
 namespace ember {
@@ -120,9 +121,9 @@ TEST_F(AudioTest, EveryCommandIsRecordedWithTheFrameTimeAndState) {
 TEST_F(AudioTest, FilesThePackLacksAreReportedOnceWhenAskedFor) {
     test::ScratchFolder scratch;
     test::useFixtureRoot("files", scratch);
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     audio_->playEffect("missing.mp3");  // reporting is off by default
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     audio_->setReportMissingFiles(true);
     audio_->playEffect("missing.mp3");
@@ -131,7 +132,7 @@ TEST_F(AudioTest, FilesThePackLacksAreReportedOnceWhenAskedFor) {
     audio_->preloadEffect("gone.mp3");
     EXPECT_EQ(log.count({"Audio", "missing.mp3"}), 1u);
     EXPECT_EQ(log.count({"Audio", "gone.mp3"}), 1u);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace

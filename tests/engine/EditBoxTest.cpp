@@ -24,7 +24,7 @@ TEST_F(EditBoxTest, TypingIsCutToTheMaximumLengthAndFinishingEndsThenReturns) {
     box->setDelegate(&recorder);
     scene->addChild(box);
     box->typeText("ignored");  // not editing yet
-    EXPECT_TRUE(logged("not being edited"));
+    EXPECT_TRUE(logs.contains("not being edited"));
     box->openKeyboard();
     EXPECT_EQ(EditBox::getEditing(), box);
     box->typeText("ab");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ember/Log.h"
+#include "LogLines.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
 
@@ -14,14 +14,10 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ember::Stage::getInstance()->reset();
-        ember::setLogSink([this](const std::string& line) { logs.push_back(line); });
         scene = ember::Scene::create();
         stage()->runWithScene(scene);
     }
-    void TearDown() override {
-        ember::Stage::getInstance()->reset();
-        ember::setLogSink({});
-    }
+    void TearDown() override { ember::Stage::getInstance()->reset(); }
 
     static ember::Stage* stage() { return ember::Stage::getInstance(); }
     // Runs frames until the given frame number (counted from the reset) has run.
@@ -29,15 +25,9 @@ protected:
         while (stage()->getFrameCount() < frame)
             stage()->stepFrame();
     }
-    bool logged(const std::string& part) const {
-        for (const auto& line : logs) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
 
     ember::Scene* scene = nullptr;
-    std::vector<std::string> logs;
+    sumiro::test::LogLines logs;
 };
 
 // A node that reports its destruction.

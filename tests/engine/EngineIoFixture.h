@@ -10,31 +10,8 @@
 #include <vector>
 
 #include "ember/FileUtils.h"
-#include "ember/Log.h"
 
 namespace ember::test {
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { setLogSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // Lines holding every one of the given pieces.
-    std::size_t count(std::initializer_list<std::string> pieces) const {
-        return std::count_if(lines.begin(), lines.end(), [&pieces](const std::string& line) {
-            return std::all_of(pieces.begin(), pieces.end(), [&line](const std::string& piece) {
-                return line.find(piece) != std::string::npos;
-            });
-        });
-    }
-
-    std::vector<std::string> lines;
-};
 
 // A fresh folder under the system temp folder, removed with its content at the end.
 class ScratchFolder {

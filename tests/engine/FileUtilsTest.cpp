@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace ember {
 namespace {
@@ -102,11 +103,11 @@ TEST_F(FileUtilsTest, WritableFolderEndsWithASlashAndIsCreatedWhenMissing) {
     const std::string blocker = scratch_.file("plain-file");
     std::ofstream(blocker) << "x";
     files_->setWritablePath(blocker + "/data");
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     files_->getWritablePath();
     files_->getWritablePath();
     EXPECT_EQ(log.count({"cannot create", "plain-file/data/"}), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace {
 bool g_vmStarted = false;
@@ -76,7 +77,7 @@ JavaVM* embeddedVm() {
 
 TEST(JniHelperTest, WithoutAVmEverythingFailsQuietly) {
     JniHelper::setJavaVM(nullptr);
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     EXPECT_FALSE(JniHelper::getStaticMethodInfo("org/brevik/cpp/AppActivity", "isJapan", "()Z"));
     EXPECT_FALSE(JniHelper::callStaticBooleanMethod("org/brevik/cpp/AppActivity", "isJapan", "()Z"));
@@ -86,7 +87,7 @@ TEST(JniHelperTest, WithoutAVmEverythingFailsQuietly) {
     EXPECT_EQ(JniHelper::toJString("text"), nullptr);
     EXPECT_EQ(JniHelper::toString(nullptr), std::nullopt);
     JniHelper::deleteLocalRef(nullptr);
-    EXPECT_TRUE(log.lines.empty());  // the desktop has no VM; polling must not flood the log
+    EXPECT_TRUE(log.lines().empty());  // the desktop has no VM; polling must not flood the log
 }
 
 class JniHelperVmTest : public ::testing::Test {
@@ -115,7 +116,7 @@ TEST_F(JniHelperVmTest, CallsStaticMethodsWithConvertedArguments) {
 }
 
 TEST_F(JniHelperVmTest, FailedLookupsAndThrowingCallsLeaveNoPendingException) {
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     struct Case {
         const char* className;
         const char* method;

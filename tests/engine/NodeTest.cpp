@@ -78,9 +78,9 @@ TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithAnAssertion) {
     b->addChild(child);
     EXPECT_EQ(child->getParent(), a);
     EXPECT_TRUE(b->getChildren().empty());
-    EXPECT_TRUE(logged("Assert failed: addChild: the child already has a parent"));
+    EXPECT_TRUE(logs.contains("Assert failed: addChild: the child already has a parent"));
     a->addChild(a);
-    EXPECT_TRUE(logged("below itself"));
+    EXPECT_TRUE(logs.contains("below itself"));
 }
 
 TEST_F(NodeTest, RemovalReleasesAtOnceSoTheDestructorRunsInsideTheCall) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace ember {
 namespace {
@@ -30,10 +31,10 @@ TEST(ParticleFileTest, ReadsOnlyTheDuration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         EXPECT_EQ(ParticleFile::durationFromText(c.text, "x.plist"), c.expected);
         EXPECT_EQ(log.count({"x.plist"}), c.logged ? 1u : 0u);
-        EXPECT_EQ(log.lines.size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(log.lines().size(), c.logged ? 1u : 0u);
     }
 }
 
@@ -42,7 +43,7 @@ TEST(ParticleFileTest, FindsTheFileThroughTheSearchPathsAndLogsAMissingOne) {
     test::useFixtureRoot("particles", scratch);
     EXPECT_EQ(ParticleFile::readDuration("burst.plist"), 0.75f);
 
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     EXPECT_EQ(ParticleFile::readDuration("gone.plist"), ParticleFile::ENDLESS);
     EXPECT_EQ(log.count({"gone.plist"}), 1u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace ember {
 namespace {
@@ -16,7 +17,7 @@ protected:
 
     PictureManifest* manifest_ = PictureManifest::getInstance();
     test::ScratchFolder scratch_;
-    test::LogCapture log_;
+    sumiro::test::LogLines log_;
 };
 
 TEST_F(PictureManifestTest, GivesNaturalSizesAndColours) {
@@ -36,7 +37,7 @@ TEST_F(PictureManifestTest, GivesNaturalSizesAndColours) {
 
 TEST_F(PictureManifestTest, AMissingNameIsLoggedOncePerNameUntilReload) {
     useRoot("pictures");
-    log_.lines.clear();
+    log_.clear();
     EXPECT_EQ(manifest_->sizeOf("ghost.png"), Size());
     EXPECT_EQ(manifest_->sizeOf("ghost.png"), Size());
     EXPECT_EQ(manifest_->sizeOf("other.png"), Size());
@@ -59,12 +60,12 @@ TEST_F(PictureManifestTest, AMissingOrBrokenManifestIsLoggedAndGivesNoSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
-        log_.lines.clear();
+        log_.clear();
         useRoot(c.root);
         EXPECT_EQ(manifest_->sizeOf("a.png"), Size());
-        ASSERT_EQ(log_.lines.size(), 2u);  // the manifest, then the name
+        ASSERT_EQ(log_.lines().size(), 2u);  // the manifest, then the name
         for (const std::string& piece : c.logged) {
-            EXPECT_NE(log_.lines[0].find(piece), std::string::npos) << log_.lines[0];
+            EXPECT_NE(log_.lines()[0].find(piece), std::string::npos) << log_.lines()[0];
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace ember {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(RandomTest, ScriptedDrawsComeFirstAndLeaveTheGeneratorWhereItWas) {
     const std::vector<int> standard = draw(3);
     random_->seed(99);
     {
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         random_->queue({3, -1, 0});
         random_->queue({2});
         EXPECT_EQ(log.count({"Random", "-1"}), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/Button.h"
 #include "ember/ImageView.h"
@@ -129,7 +130,7 @@ TEST_F(SceneReaderTest, MissingFieldsTakeTheKindsDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         Node* node = single(std::string(R"({"kind": ")") + c.kind + "\"}");
         ASSERT_NE(node, nullptr);
         EXPECT_TRUE(c.isKind(node));
@@ -208,10 +209,10 @@ TEST_F(SceneReaderTest, ABadFileGivesNoTreeAndOneLineNamingTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         EXPECT_EQ(SceneReader::loadFromString(c.text, "Bad.csb"), nullptr);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.count({"SceneReader", "Bad.csb", c.logged}), 1u) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count({"SceneReader", "Bad.csb", c.logged}), 1u) << log.lines()[0];
     }
     EXPECT_NE(SceneReader::loadFromString(deep, "Deep.csb"), nullptr);  // the deepest allowed
 }
@@ -231,21 +232,21 @@ TEST_F(SceneReaderTest, UnknownKindsAreSkippedAndStrayFieldsIgnored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.child);
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         Node* root =
             SceneReader::loadFromString(R"({"kind": "node", "children": [)" + c.child + "]}", "Odd.csb");
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->getChildrenCount(), c.children);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.count({"SceneReader", "Odd.csb", c.logged}), 1u) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count({"SceneReader", "Odd.csb", c.logged}), 1u) << log.lines()[0];
     }
 }
 
 TEST_F(SceneReaderTest, AMissingFileIsLoggedByName) {
-    test::LogCapture log;
+    sumiro::test::LogLines log;
     EXPECT_EQ(SceneReader::load("Nowhere.csb"), nullptr);
     EXPECT_EQ(log.count({"SceneReader", "Nowhere.csb"}), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SceneReaderTest, AByteOrderMarkIsAccepted) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "EngineIoFixture.h"
+#include "LogLines.h"
 
 namespace ember {
 namespace {
@@ -78,11 +79,11 @@ TEST_F(SettingsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         writeFile(c.text);
-        test::LogCapture log;
+        sumiro::test::LogLines log;
         settings_->reload();
         EXPECT_EQ(settings_->getIntegerForKey("bgm"), 0);
         EXPECT_EQ(log.count({"Settings", settings_->getFilePath(), c.logged}), 1u);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
     EXPECT_EQ(settings_->getIntegerForKey("se"), 7);
     settings_->setIntegerForKey("bgm", 3);  // the next set writes a sound file
