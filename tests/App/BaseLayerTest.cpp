@@ -37,19 +37,6 @@ protected:
         ember::Stage::getInstance()->runWithScene(scene);
     }
 
-    // A touch-enabled widget under everything else, recording whether it got a tap.
-    ember::Widget* addFloor() {
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
-        floor->setTouchEnabled(true);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++floorTaps;
-        });
-        scene->addChild(floor);
-        return floor;
-    }
-
     ember::Button* addButton(BaseLayer* layer, int& runs) {
         auto* button = ember::Button::create();
         button->setContentSize(ember::Size(100, 100));
@@ -61,11 +48,10 @@ protected:
     }
 
     ember::Scene* scene = nullptr;
-    int floorTaps = 0;
 };
 
 TEST_F(BaseLayerTest, SwallowsTouchesInsideItsBoxOnly) {
-    addFloor();
+    addTapFloor(scene);
     BaseLayer* layer = BaseLayer::create();
     layer->setContentSize(ember::Size(200, 200));
     layer->setPosition(ember::Vec2(100, 100));

@@ -25,25 +25,16 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         launch();
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
-        floor->setTouchEnabled(true);
-        floor->setLocalZOrder(500);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++taps;
-        });
-        SceneManager::getInstance()->currentScene->addChild(floor, 500);
+        addTapFloor(SceneManager::getInstance()->currentScene, 500);
     }
 
     bool blocked() {
-        const int before = taps;
+        const int before = floorTaps;
         tapAt({320, 568});
-        return taps == before;
+        return floorTaps == before;
     }
 
     GameManager* manager = GameManager::getInstance();
-    int taps = 0;
 };
 
 TEST_F(GameManagerTest, SharedBlockIsALatchThatTheFirstEndRemoves) {
@@ -85,15 +76,8 @@ TEST_F(GameManagerTest, BothBlockersAreInvisibleLayersFarLargerThanTheScreenAbov
         EXPECT_EQ(blocker->getGlobalZOrder(), 1000);
         EXPECT_EQ(blocker->getLocalZOrder(), 1000);
         // Asked before listeners above the game's own depths, and over points off the screen too.
-        auto* floor = ember::Widget::create();
-        floor->setContentSize(ember::Size(640, 1136));
-        floor->setAnchorPoint(ember::Vec2(0, 0));
+        ember::Widget* floor = addTapFloor(title, 2000);
         floor->setGlobalZOrder(255);
-        floor->setTouchEnabled(true);
-        floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++taps;
-        });
-        title->addChild(floor, 2000);
         EXPECT_TRUE(blocked());
         EXPECT_TRUE(blocker->getBoundingBox().containsPoint(ember::Vec2(-499, 1999)));
         EXPECT_FALSE(blocker->getBoundingBox().containsPoint(ember::Vec2(-501, 100)));
@@ -128,14 +112,7 @@ TEST_F(GameManagerTest, ABlockHeldByALeavingSceneIsNotHeldAnyMore) {
     SceneManager::getInstance()->sceneWithFade(SceneManager::CREDIT);
     seconds(2.1);
     // The held layer went with the old scene: a new begin blocks the new scene, an end frees it.
-    auto* floor = ember::Widget::create();
-    floor->setContentSize(ember::Size(640, 1136));
-    floor->setAnchorPoint(ember::Vec2(0, 0));
-    floor->setTouchEnabled(true);
-    floor->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-        if (type == ember::Widget::TouchEventType::ENDED) ++taps;
-    });
-    SceneManager::getInstance()->currentScene->addChild(floor, 500);
+    addTapFloor(SceneManager::getInstance()->currentScene, 500);
     EXPECT_FALSE(blocked());
     manager->beginIgnoringInteractionEvents();
     EXPECT_TRUE(blocked());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "App/StandInActivity.h"
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Screens/GameScene.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 using sumiro::test::LogLines;
 
 constexpr int kFadeFrames = 121;  // the 2-second scene fade, after which touches are dispatched
@@ -27,28 +27,14 @@ constexpr int kSlideFrames = 19;  // the pad has slid in or out and its touch bl
 const ember::Vec2 kDotAt(320, 568);
 
 // The launched game on the title, with fresh tables and a quiet stand-in activity.
-class MemoManagerTest : public GameFixture {
+class MemoManagerTest : public GameSceneFixture {
 protected:
+    MemoManagerTest() : GameSceneFixture(Entry::BY_TEST) {}
     void SetUp() override {
-        GameFixture::SetUp();
-        StandInActivity::getInstance().reset();
-        launch();
+        GameSceneFixture::SetUp();
         frames(1);
     }
-    void TearDown() override {
-        GameFixture::TearDown();
-        MemoManager::getInstance()->enableFlg = false;  // the manager outlives the test
-    }
 
-    // A game scene past its fade; a later game has seen the tutorial, so the memo is allowed.
-    GameScene* enterGame(bool tutorialSeen) {
-        if (tutorialSeen) {
-            ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
-        }
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        frames(kFadeFrames);
-        return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-    }
     // The swipe in from the right edge that asks for the memo.
     void swipe() {
         auto* stage = ember::Stage::getInstance();
@@ -70,16 +56,11 @@ protected:
             count += dynamic_cast<ember::DrawNode*>(child) != nullptr;
         return count;
     }
-    static int paperSounds() {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls())
-            count += call.command == "playEffect" && call.file == "paper-take2.mp3";
-        return count;
-    }
+    static int paperSounds() { return timesPlayed("paper-take2.mp3"); }
 };
 
 TEST_F(MemoManagerTest, TheFirstSwipeCreatesThePadOnTheSceneLayerAndLaterOnesShowItAgain) {
-    GameScene* game = enterGame(true);
+    enterGame();
     swipe();
     ASSERT_EQ(padsOn(game).size(), 1u);
     MemoLayer* pad = padsOn(game).front();
@@ -114,12 +95,14 @@ TEST_F(MemoManagerTest, TheFirstSwipeCreatesThePadOnTheSceneLayerAndLaterOnesSho
 }
 
 TEST_F(MemoManagerTest, NoPadOpensBeforeTheTutorialEndsNorWhileTheSettingsAreOpen) {
-    GameScene* first = enterGame(false);
+    enterFirstGame();
+    GameScene* first = game;
     swipe();
     EXPECT_TRUE(padsOn(first).empty()) << "before the tutorial ends";
     EXPECT_EQ(MemoManager::getInstance()->getMemoLayer(), nullptr);
 
-    GameScene* later = enterGame(true);
+    enterGame();
+    GameScene* later = game;
     ember::WeakRef<SettingLayer> settings(SettingLayer::create());
     later->addChild(settings.get());
     swipe();
@@ -133,7 +116,7 @@ TEST_F(MemoManagerTest, NoPadOpensBeforeTheTutorialEndsNorWhileTheSettingsAreOpe
 }
 
 TEST_F(MemoManagerTest, ANewGameSceneGetsANewEmptyPad) {
-    GameScene* game = enterGame(true);
+    enterGame();
     swipe();
     frames(kSlideFrames);
     ember::WeakRef<MemoLayer> old(padsOn(game).front());
@@ -144,7 +127,7 @@ TEST_F(MemoManagerTest, ANewGameSceneGetsANewEmptyPad) {
     EXPECT_EQ(old.get(), nullptr);
     EXPECT_EQ(MemoManager::getInstance()->getMemoLayer(), nullptr);
 
-    game = enterGame(true);
+    enterGame();
     swipe();
     ASSERT_EQ(padsOn(game).size(), 1u);
     EXPECT_EQ(drawNodesOn(padsOn(game).front()), 0u);

@@ -19,6 +19,7 @@
 #include "Manager/CsvManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Moment.h"
 #include "Screens/BonusListLayer.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/TitleScene.h"
@@ -31,8 +32,10 @@
 
 namespace {
 
+using sumiro::test::expectMoments;
 using sumiro::test::GameFixture;
 using sumiro::test::LogLines;
+using sumiro::test::Moment;
 
 constexpr int kFadeFrames = 121;      // the fade into the clear scene, after which touches arrive
 constexpr int kTapTargetReady = 840;  // 14 s
@@ -45,46 +48,16 @@ const ember::Vec2 kFrameTitle(450, 400);
 const ember::Vec2 kReviewPanelItself(320, 100);
 const ember::Vec2 kFramePanelItself(320, 850);
 
-struct Moment {
-    const char* what;
-    std::function<bool()> holds;
-    int frame;
-};
-
-// Runs frames and answers, for each moment, the first frame at which it held (-1: never).
-std::vector<int> firstFrames(const std::vector<Moment>& moments, int lastFrame) {
-    std::vector<int> seen(moments.size(), -1);
-    for (int frame = 1; frame <= lastFrame; ++frame) {
-        ember::Stage::getInstance()->stepFrame();
-        for (size_t i = 0; i < moments.size(); ++i) {
-            if (seen[i] < 0 && moments[i].holds()) seen[i] = frame;
-        }
-    }
-    return seen;
-}
-
-void expectMoments(const std::vector<Moment>& moments, int lastFrame) {
-    const std::vector<int> seen = firstFrames(moments, lastFrame);
-    for (size_t i = 0; i < moments.size(); ++i)
-        EXPECT_EQ(seen[i], moments[i].frame) << moments[i].what;
-}
-
 // The launched game one frame into the title (its music playing), with fresh tables, records
 // and stand-in activity.
 class ClearSceneTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        dropTables();
-        StandInActivity::getInstance().reset();
-        ember::Audio::getInstance()->reset();
         launch();
         frames(1);
     }
-    void TearDown() override {
-        GameFixture::TearDown();
-        dropTables();
-    }
+    // Drops the tables, so that the next use reads them as a new start of the application does.
     static void dropTables() {
         ProgressManager::destroyInstance();
         CsvManager::destroyInstance();

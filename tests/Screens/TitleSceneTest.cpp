@@ -18,6 +18,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Moment.h"
 #include "Screens/FrameLayer.h"
 #include "Screens/GameScene.h"
 #include "ember/Audio.h"
@@ -29,8 +30,10 @@
 
 namespace {
 
+using sumiro::test::firstFrames;
 using sumiro::test::GameFixture;
 using sumiro::test::LogLines;
+using sumiro::test::Moment;
 
 // From a tap on the ready cover: 2 s of white, then the 2-s fade into the game.
 constexpr int kWhiteFrames = 120;
@@ -41,21 +44,6 @@ const ember::Vec2 kCentre(320, 568);
 // Fresh tables, records and stand-in activity; each test launches when its state is set.
 class TitleSceneTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        dropTables();
-        StandInActivity::getInstance().reset();
-        ember::Audio::getInstance()->reset();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        dropTables();
-    }
-    static void dropTables() {
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
-    }
-
     // Ends the run as the process would, so the next launch is a first start again.
     void endRun() {
         host.shutdown();
@@ -92,24 +80,6 @@ protected:
 
     static int furinPlayed() { return timesPlayed("furin.mp3"); }
 };
-
-struct Moment {
-    const char* what;
-    std::function<bool()> holds;
-    int frame;
-};
-
-// Runs frames and answers, for each moment, the first frame at which it held (-1: never).
-std::vector<int> firstFrames(const std::vector<Moment>& moments, int lastFrame) {
-    std::vector<int> seen(moments.size(), -1);
-    for (int frame = 1; frame <= lastFrame; ++frame) {
-        ember::Stage::getInstance()->stepFrame();
-        for (size_t i = 0; i < moments.size(); ++i) {
-            if (seen[i] < 0 && moments[i].holds()) seen[i] = frame;
-        }
-    }
-    return seen;
-}
 
 TEST_F(TitleSceneTest, TheIntroWaitsForTheFadeOfTheSceneItWasEnteredFrom) {
     struct Case {

@@ -30,27 +30,10 @@ class TutorialLayerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        dropTables();
         launch();
-        MemoManager::getInstance()->enableFlg = false;
-        auto* beneath = ember::Widget::create();
-        beneath->setContentSize(ember::Size(640, 1136));
-        beneath->setAnchorPoint(ember::Vec2::ZERO);
-        beneath->setTouchEnabled(true);
-        beneath->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++tapsBeneath;
-        });
-        scene()->addChild(beneath);
+        addTapFloor(scene());
         tutorial = TutorialLayer::create();
         scene()->addChild(tutorial);
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        dropTables();
-    }
-    static void dropTables() {
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
     }
     static ember::Scene* scene() { return ember::Stage::getInstance()->getRunningScene(); }
     bool tutorialShown() const {
@@ -59,7 +42,6 @@ protected:
     }
 
     TutorialLayer* tutorial = nullptr;
-    int tapsBeneath = 0;
 };
 
 TEST_F(TutorialLayerTest, OpeningMarksTheTutorialSeenAndDarkensTheGame) {
@@ -90,7 +72,7 @@ TEST_F(TutorialLayerTest, FiveShownPagesTakeFiveTapsAndThenAllowTheMemo) {
         tapAt(kAnywhere);  // the page is fading out
         frames(kPageStepFrames);
     }
-    EXPECT_EQ(tapsBeneath, 0);
+    EXPECT_EQ(floorTaps, 0);
     EXPECT_FALSE(tutorialShown());
     EXPECT_TRUE(MemoManager::getInstance()->enableFlg);
 }
