@@ -374,6 +374,42 @@ TEST_F(PlayerTest, VideoAndJniReachTheStandInActivityAndTheExports) {
     activity.reset();
 }
 
+TEST_F(PlayerTest, CallsListEachCallOnceOldestFirst) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    expectOk("calls");  // what the launch asked
+    activity.call("jumpUrl", "(Ljava/lang/String;)V", std::string("a\\b"));
+    activity.call("push", "(Ljava/lang/String;II)V", std::string("two\nlines"), 8, 1);
+
+    const Reply listed = run("calls");
+    EXPECT_EQ(listed.message, "2 calls");
+    EXPECT_EQ(listed.detail,
+              "jumpUrl(Ljava/lang/String;)V \"a\\\\b\"\n"
+              "push(Ljava/lang/String;II)V \"two\\nlines\", 8, 1\n");
+    EXPECT_EQ(listed.data["calls"][1],
+              Json::parse(R"({"method": "push", "signature": "(Ljava/lang/String;II)V",
+                                                       "arguments": ["two\nlines", 8, 1]})"));
+    EXPECT_EQ(run("calls").message, "no calls");
+}
+
+TEST_F(PlayerTest, ExpectCallFindsTheFirstMatchAndPassesTheCallsBeforeIt) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    expectOk("calls");
+    activity.call("deletePush", "(I)V", 1);
+    activity.call("push", "(Ljava/lang/String;II)V", std::string("two\nlines"), 8, 1);
+    activity.call("deletePush", "(I)V", 1);
+    activity.call("jumpUrl", "(Ljava/lang/String;)V", std::string("a\\b"));
+
+    expectFailure("expect call push two\\nlines 9",
+                  "no call 'push two\\nlines 9' since the last report (made: deletePush(I)V 1; push");
+    expectFailure("expect call showMovie", "no call 'showMovie'");
+    const Reply found = run("expect call push two\\nlines 8");  // the first arguments are enough
+    ASSERT_TRUE(found.ok) << found.message;
+    EXPECT_EQ(found.data["call"]["arguments"], Json::array({"two\nlines", 8, 1}));
+    expectFailure("expect call push", "no call 'push'");  // passed already
+    expectOk("expect call jumpUrl a\\\\b");
+    expectFailure("expect call deletePush 1", "(none was made)");  // passed on the way to jumpUrl
+}
+
 TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {
     const Reply reply = run("state");
     ASSERT_TRUE(reply.ok);
