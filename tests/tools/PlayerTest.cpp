@@ -76,7 +76,10 @@ protected:
 
     Reply run(const std::string& line) {
         const CommandParser::Result parsed = parser.parse(line, 1);
-        EXPECT_EQ(parsed.kind, CommandParser::Result::Kind::Command) << line << ": " << parsed.error;
+        if (parsed.kind != CommandParser::Result::Kind::Command) {
+            ADD_FAILURE() << line << ": " << parsed.error;
+            return Reply::failure(parsed.error);
+        }
         return player->run(parsed.command);
     }
     void expectOk(const std::string& line) {
@@ -400,14 +403,14 @@ TEST_F(PlayerTest, ExpectCallFindsTheFirstMatchAndPassesTheCallsBeforeIt) {
     activity.call("jumpUrl", "(Ljava/lang/String;)V", std::string("a\\b"));
 
     expectFailure("expect call push two\\nlines 9",
-                  "no call 'push two\\nlines 9' since the last report (made: deletePush(I)V 1; push");
+                  "no call 'push two\\nlines 9' among the calls not reported yet (deletePush(I)V 1; push");
     expectFailure("expect call showMovie", "no call 'showMovie'");
     const Reply found = run("expect call push two\\nlines 8");  // the first arguments are enough
     ASSERT_TRUE(found.ok) << found.message;
     EXPECT_EQ(found.data["call"]["arguments"], Json::array({"two\nlines", 8, 1}));
     expectFailure("expect call push", "no call 'push'");  // passed already
     expectOk("expect call jumpUrl a\\\\b");
-    expectFailure("expect call deletePush 1", "(none was made)");  // passed on the way to jumpUrl
+    expectFailure("expect call deletePush 1", "(there are none)");  // passed on the way to jumpUrl
 }
 
 TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {

@@ -184,7 +184,9 @@ std::span<const CommandSpec> Player::commands() {
         {"jni provideIncentive|showFrameLayer|isJapan", "calls what the Java activity calls through JNI",
          &Player::jni},
         {"jni executeCpp TEXT", "hands the text to the executeCpp export, which logs it", &Player::jni},
-        {"calls", "the calls the game made to the stand-in Java activity since the last report, oldest first",
+        {"calls",
+         "the calls the game made to the stand-in Java activity, oldest first, that no calls or expect call "
+         "reported yet",
          &Player::calls},
         {"language ja|zh|en", "sets the device language", &Player::language},
         {"seed N", "restarts the engine's random source with seed N", &Player::seed},
@@ -205,8 +207,8 @@ std::span<const CommandSpec> Player::commands() {
          "an item's state: picked up, used up, in the item bar, or never picked up", &Player::expectItem},
         {"expect hint ID open|closed", "whether a hint of Hint.csv is unlocked", &Player::expectHint},
         {"expect call NAME [ARG...]",
-         "the game called the activity's NAME with these first arguments since the last report; "
-         "that call and those before it count as reported",
+         "the first call not reported yet of the activity's NAME with these first arguments; "
+         "it and the calls before it are reported",
          &Player::expectCall},
         {"help [COMMAND]", "lists the commands, or the forms of one", &Player::help},
         {"quit", "ends the session", &Player::quit},
@@ -579,8 +581,8 @@ Reply Player::expectCall(const Command& command) {
     for (const std::string& argument : arguments) {
         wanted += " " + argument;
     }
-    return Reply::failure("no call " + inQuotes(wanted) + " since the last report (" +
-                          (made.empty() ? "none was made" : "made: " + made) + ")");
+    return Reply::failure("no call " + inQuotes(wanted) + " among the calls not reported yet (" +
+                          (made.empty() ? "there are none" : made) + ")");
 }
 
 // --- the session --------------------------------------------------------------------------
