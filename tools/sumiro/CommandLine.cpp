@@ -20,8 +20,9 @@ constexpr const char* kUsage =
     "  --res DIR      play on this resource pack, a folder named res (default: the build's own)\n"
     "  --script FILE  run the file's commands and exit; '-' reads them from standard input\n"
     "  --json         answer with one JSON object a line; the game's log goes into the answers\n"
-    "  --quiet        leave out the game's log lines in text mode\n"
-    "  --help         this text      --version  the player's version\n"
+    "  --quiet        no log lines on standard error (JSON answers keep theirs)\n"
+    "  --help         this text (anywhere among the options)\n"
+    "  --version      the player's version\n"
     "Without a script, commands are read from standard input ('help' lists them); when that is\n"
     "not a terminal it runs as a script. The first failure of a script exits with status 1;\n"
     "options that cannot be used exit with status 2.\n";

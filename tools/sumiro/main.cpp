@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     const bool fromStandardInput = options.script.empty() || options.script == "-";
     std::ifstream script;
     if (!fromStandardInput) {
-        script.open(options.script);
-        if (!script) return refuse("cannot read the script " + options.script);
+        // A folder opens as a stream too, and would read as an empty script that passes.
+        if (!std::filesystem::is_directory(options.script)) script.open(options.script);
+        if (!script.is_open()) return refuse("cannot read the script " + options.script);
     }
     const std::string data = sumiro::DataFolder::prepare(options.data, options.fresh, error);
     if (data.empty()) return refuse(error);
