@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "DataFolder.h"
 
 namespace sumiro {
@@ -92,6 +93,7 @@ CommandLine::Result CommandLine::parse(std::span<const std::string_view> argumen
         if (value->empty()) return refuse(std::string(option) + " needs a non-empty value");
     }
     if (options.data.empty()) options.data = DataFolder::defaultPath();
+    if (options.pack.empty()) options.pack = BuildInfo::PACK;
     return result;
 }
 
@@ -100,7 +102,7 @@ const char* CommandLine::usage() {
 }
 
 std::string CommandLine::version() {
-    return std::string("sumiro ") + SUMIRO_VERSION;
+    return std::string("sumiro ") + BuildInfo::VERSION;
 }
 
 }  // namespace sumiro

@@ -17,7 +17,7 @@ public:
         /// The writable folder.
         std::string data;
         /// The resource pack: a folder named res.
-        std::string pack = SUMIRO_RES_DIR;
+        std::string pack;
         /// The script to run; "-" is standard input, "" none.
         std::string script;
         bool fresh = false;
@@ -33,8 +33,8 @@ public:
         std::string error;
     };
 
-    /// Reads the arguments after the program's name. --help (or -h) anywhere wins over
-    /// everything else, then --version, then the first mistake.
+    /// Reads the arguments after the program's name; what is not given has its default. --help
+    /// (or -h) anywhere wins over everything else, then --version, then the first mistake.
     static Result parse(std::span<const std::string_view> arguments);
     /// The text --help prints.
     static const char* usage();
