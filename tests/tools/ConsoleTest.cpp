@@ -8,28 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "GameLog.h"
 #include "Player.h"
+#include "PlayerFixture.h"
 #include "ReplyWriter.h"
 #include "ember/Log.h"
 
 namespace sumiro::test {
 namespace {
 
-class ConsoleTest : public GameFixture {
+class ConsoleTest : public PlayerFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::filesystem::create_directories(writable());
-        player = std::make_unique<Player>(Player::Options{packRoot(), writable().string() + "/"});
-        ASSERT_TRUE(player->isLaunched());
-    }
-    void TearDown() override {
-        player.reset();
-        GameFixture::TearDown();
-    }
-
     /// Runs the lines; returns the exit status and leaves the answers in out.
     int run(const std::string& lines, bool script, bool json = false, GameLog* replyLog = nullptr) {
         std::istringstream in(lines);
@@ -48,7 +37,6 @@ protected:
     bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
 
     const LogLines logs;  // the launch logs its search folders
-    std::unique_ptr<Player> player;
     std::ostringstream out;
 };
 

@@ -10,12 +10,12 @@
 
 #include "App/StandInActivity.h"
 #include "CommandParser.h"
-#include "GameFixture.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/ObjectLayer.h"
+#include "PlayerFixture.h"
 #include "Screens/GameScene.h"
 #include "Screens/ItemListLayer.h"
 #include "Screens/ItemViewLayer.h"
@@ -61,19 +61,8 @@ struct Recorder {
     }
 };
 
-class PlayerTest : public GameFixture {
+class PlayerTest : public PlayerFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::filesystem::create_directories(writable());
-        player = std::make_unique<Player>(Player::Options{packRoot(), writable().string() + "/"});
-        ASSERT_TRUE(player->isLaunched());
-    }
-    void TearDown() override {
-        player.reset();
-        GameFixture::TearDown();
-    }
-
     Reply run(const std::string& line) {
         const CommandParser::Result parsed = parser.parse(line, 1);
         if (parsed.kind != CommandParser::Result::Kind::Command) {
@@ -100,7 +89,6 @@ protected:
 
     CommandParser parser{Player::commands()};
     const LogLines logs;  // the launch logs its search folders
-    std::unique_ptr<Player> player;
 };
 
 TEST_F(PlayerTest, LookShowsTheTitlesVisibleNodes) {
