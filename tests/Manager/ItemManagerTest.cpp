@@ -34,15 +34,6 @@ protected:
         items = ItemManager::getInstance();
     }
 
-    void TearDown() override {
-        SceneManager::getInstance()->currentScene = nullptr;  // the layers go with the stage below
-        GameFixture::TearDown();
-        ItemManager::destroyInstance();
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
-        ember::AutoreleasePool::getInstance()->drainAll();
-    }
-
     // Runs a game scene at once and makes it the current scene layer.
     GameScene* showGameScene() {
         ember::Stage::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));

@@ -41,12 +41,16 @@ void dropTableManagers() {
     CsvManager::destroyInstance();
 }
 
+void forgetSceneLayers() {
+    SceneManager::getInstance()->currentScene = nullptr;
+    SceneManager::getInstance()->physicsScene = nullptr;
+}
+
 // What lives for the process outside the tables and the stage.
 void forgetProcessState() {
     dropTableManagers();
     ProgressManager::resetLockEntries();
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
+    forgetSceneLayers();
     GameManager::isTouch = false;
     MemoManager::getInstance()->enableFlg = false;
     AdManager::RewardADState = 0;
@@ -75,6 +79,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     host.shutdown();
+    forgetSceneLayers();  // the stage lets them go
     ember::Stage::getInstance()->reset();
     forgetProcessState();
     std::error_code ignored;

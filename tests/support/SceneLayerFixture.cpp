@@ -26,11 +26,6 @@ void SceneLayerFixture::SetUp() {
     ember::Audio::getInstance()->clearCalls();
 }
 
-void SceneLayerFixture::TearDown() {
-    SceneManager::getInstance()->currentScene = nullptr;  // the layers go with the stage below
-    GameFixture::TearDown();
-}
-
 void SceneLayerFixture::searchOnly(const std::string& fileName, const std::string& content) {
     const auto folder = writable() / "pack";
     std::filesystem::create_directories(folder);

@@ -15,7 +15,6 @@ namespace sumiro::test {
 class SceneLayerFixture : public GameFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Writes a scene file into a folder of its own, which becomes the only search folder.
     void searchOnly(const std::string& fileName, const std::string& content);
