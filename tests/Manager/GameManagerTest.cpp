@@ -6,7 +6,7 @@
 
 #include "App/BaseLayer.h"
 
-#include "GameFixture.h"
+#include "GameSceneFixture.h"
 #include "Manager/SceneManager.h"
 #include "Screens/GameScene.h"
 #include "Screens/TutorialLayer.h"
@@ -17,14 +17,14 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::GameSceneFixture;
 
 // The title runs; a full-screen widget on it counts the taps that get through.
-class GameManagerTest : public GameFixture {
+class GameManagerTest : public GameSceneFixture {
 protected:
+    GameManagerTest() : GameSceneFixture(Entry::BY_TEST) {}
     void SetUp() override {
-        GameFixture::SetUp();
-        launch();
+        GameSceneFixture::SetUp();
         addTapFloor(SceneManager::getInstance()->currentScene, 500);
     }
 
@@ -124,10 +124,7 @@ TEST_F(GameManagerTest, GameSceneLockOnlyActsOnTheGameScene) {
     manager->setGameSceneTouchEnabled(false);  // title: nothing to lock
     EXPECT_FALSE(blocked());
 
-    SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-    seconds(2.1);
-    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
-    ASSERT_NE(game, nullptr);
+    enterFirstGame();
     ember::Node* root = game->getChildren().front();
     auto* back = root->getChildByName("footer")->getChildByName<ember::Button>("back");
     auto* blocker = root->getChildByTag<ember::Widget>(0);

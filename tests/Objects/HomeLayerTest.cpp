@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -77,14 +76,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         launch();
-        auto* probe = ember::Widget::create();
+        ember::Widget* probe = addTapFloor(scene());  // shrunk to a small counter above the room
         probe->setContentSize(ember::Size(100, 100));
+        probe->setAnchorPoint(ember::Vec2(0.5f, 0.5f));
         probe->setPosition(ember::Vec2(320, 1000));
-        probe->setTouchEnabled(true);
-        probe->addTouchEventListener([this](ember::Ref*, ember::Widget::TouchEventType type) {
-            if (type == ember::Widget::TouchEventType::ENDED) ++probeTaps;
-        });
-        scene()->addChild(probe);
     }
 
     static ember::Scene* scene() { return ember::Stage::getInstance()->getRunningScene(); }
@@ -105,8 +100,6 @@ protected:
         }
         return shown;
     }
-
-    int probeTaps = 0;
 };
 
 TEST_F(HomeLayerTest, FourWallsWideWithTheFrontShown) {
@@ -154,14 +147,14 @@ TEST_F(HomeLayerTest, ATurnSlidesBothWallsWhileInputIsBlocked) {
 
     tapAt({320, 1000});
     frames(kTurnFrames - 2);
-    EXPECT_EQ(probeTaps, 0);
+    EXPECT_EQ(floorTaps, 0);
     EXPECT_GT(front->getPositionX(), 0);
     EXPECT_LT(left->getPositionX(), 0);
     frames(1);
     EXPECT_EQ(front->getPositionX(), 640);
     EXPECT_EQ(left->getPositionX(), 0);
     tapAt({320, 1000});
-    EXPECT_EQ(probeTaps, 1);
+    EXPECT_EQ(floorTaps, 1);
 }
 
 // The parts that the refresh shows or hides, as "wall/name".
@@ -442,9 +435,7 @@ TEST_F(HomeLayerTest, TheChimesFlashTheLocksAnswerEverySixSeconds) {
 
 TEST_F(HomeLayerTest, ADamagedFileGivesARoomWithoutTheMissingParts) {
     LogLines logs;
-    auto* files = ember::FileUtils::getInstance();
-    files->resetSearchPaths();
-    files->addSearchPath((std::filesystem::path(SUMIRO_TEST_DATA) / "Objects" / "damagedroom").string());
+    useDamagedFiles("Objects/damagedroom");
     HomeLayer* room = openRoom();
     EXPECT_TRUE(logs.contains("\"back\"")) << "the missing wall";
     EXPECT_TRUE(logs.contains("\"tv\"")) << "the missing opener";
@@ -458,7 +449,7 @@ TEST_F(HomeLayerTest, ADamagedFileGivesARoomWithoutTheMissingParts) {
     frames(kTurnFrames);
     EXPECT_EQ(shownWalls(room), (std::vector<std::string>{"left"}));
 
-    files->resetSearchPaths();
+    ember::FileUtils::getInstance()->resetSearchPaths();
     HomeLayer* empty = openRoom();
     EXPECT_TRUE(logs.contains("HomeLayer.csb"));
     EXPECT_TRUE(empty->getViews().empty());

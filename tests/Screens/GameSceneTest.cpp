@@ -166,12 +166,6 @@ TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
 
 TEST_F(GameSceneTest, BuildsHeaderRoomFooterAndForwarder) {
     Vantor::Scene* previous = SceneManager::getInstance()->currentScene;
-    const auto blockersOn = [](ember::Node* layer) {
-        int count = 0;
-        for (ember::Node* child : layer->getChildren())
-            count += child->getGlobalZOrder() == 1000;
-        return count;
-    };
     const int blockersBefore = blockersOn(previous);
     game = startGame(false);
     ASSERT_NE(game, nullptr);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
+#include "SceneLayerFixture.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/Create.h"
@@ -13,39 +13,20 @@
 
 namespace {
 
-using sumiro::test::GameFixture;
+using sumiro::test::SceneLayerFixture;
 
-class StandInLayer : public Vantor::Scene {};
-
-// An item picture on a running scene layer that is the current one.
-class ItemLayerTest : public GameFixture {
+// An item picture on the plain scene layer of SceneLayerFixture.
+class ItemLayerTest : public SceneLayerFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        auto* layer = ember::createWith<StandInLayer>();
-        auto* scene = ember::Scene::create();
-        scene->addChild(layer);
-        ember::Stage::getInstance()->runWithScene(scene);
-        SceneManager::getInstance()->currentScene = layer;
+        SceneLayerFixture::SetUp();
         picture = ItemLayer::create();
         picture->loadTexture("net.jpg");
         layer->addChild(picture);
-        ember::Audio::getInstance()->clearCalls();
-    }
-
-    void TearDown() override {
-        SceneManager::getInstance()->currentScene = nullptr;
-        GameFixture::TearDown();
     }
 
     // How often "greate.mp3" was played so far.
-    static int fanfares() {
-        int count = 0;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            count += call.command == "playEffect" && call.file == "greate.mp3";
-        }
-        return count;
-    }
+    static int fanfares() { return timesPlayed("greate.mp3"); }
 
     ItemLayer* picture = nullptr;
 };
