@@ -112,8 +112,13 @@ TEST_F(SecondGameLayerTest, TheFirstStageStrikesThreeTimesAndThePlayerStrikesFro
     EXPECT_TRUE(isBlocked());
     frames(9);  // 13.05 s
     EXPECT_FALSE(isBlocked());
-    strike({2});
+    tapOn(drum(2));
+    frames(20);
+    tapOn(drum(3));  // inside the strike's 0.5-s blocker
+    frames(15);
     EXPECT_EQ(drums->getPlayerSequence(), std::vector<int>{2});
+    strike({1});
+    EXPECT_EQ(drums->getPlayerSequence(), (std::vector<int>{2, 1}));
 }
 
 // The demonstration draws until the drum differs from the one before.
