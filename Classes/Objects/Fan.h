@@ -34,6 +34,9 @@ public:
     /// full-bar popup and leaves the item where it is.
     void setItemEvent(ItemManager::ItemType itemType, ember::Widget* widget);
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// The cut: the cut-in and the scissors, and after 3 s the item in the bar and input free.
     void cut(ItemManager::ItemType itemType, ember::Widget& widget);
