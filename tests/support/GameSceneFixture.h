@@ -22,13 +22,13 @@ namespace sumiro::test {
 /// The launched game entering the game scene of a later game (tutorial seen) past its fade, with
 /// the room on the stack and the audio's and the activity's records cleared; with the helpers for
 /// the close-ups on it: opening them on the room, holding and selecting items, and reading the
-/// progress, the blockers and the footer. The scene is entered in SetUp, or by the test itself
-/// (Entry::BY_TEST) once it has saved what the game starts from.
+/// progress, the blockers and the footer.
 class GameSceneFixture : public GameFixture {
 protected:
     using Type = ProgressManager::ConditionType;
     using Group = ProgressManager::FusumaType;
 
+    /// Who enters the game scene: SetUp, or the test once it has saved what the game starts from.
     enum class Entry { IN_SET_UP, BY_TEST };
     explicit GameSceneFixture(Entry entry = Entry::IN_SET_UP) : entry_(entry) {}
 
@@ -38,7 +38,7 @@ protected:
     /// enters the game scene.
     void enterGame(const std::vector<ItemManager::ItemType>& got = {},
                    const std::vector<Type>& complete = {});
-    /// The same for the first game, whose tutorial has not been seen.
+    /// Enters the game scene of the first game, whose tutorial has not been seen.
     void enterFirstGame();
 
     /// Adds a close-up to the room, as its opener does; no frame has run yet.
