@@ -20,10 +20,13 @@ struct TableNeeds {
 const std::vector<TableNeeds>& tableNeeds() {
     using namespace CsvConstants;
     static const std::vector<TableNeeds> needs{
-        {FileName::ITEM, {Keys::ID, Keys::Item::IS_GET, Keys::Item::IS_USE}, {Keys::Item::IS_GET, Keys::Item::IS_USE}},
+        {FileName::ITEM,
+         {Keys::ID, Keys::Item::IS_GET, Keys::Item::IS_USE},
+         {Keys::Item::IS_GET, Keys::Item::IS_USE}},
         {FileName::CONDITION, {Keys::ID, Keys::Condition::IS_COMPLATE}, {Keys::Condition::IS_COMPLATE}},
         {FileName::HINT,
-         {Keys::ID, Keys::Hint::TEXT, Keys::Hint::CONDITION_ID, Keys::Hint::CONDITION_KEY, Keys::Hint::IS_OPEN},
+         {Keys::ID, Keys::Hint::TEXT, Keys::Hint::CONDITION_ID, Keys::Hint::CONDITION_KEY,
+          Keys::Hint::IS_OPEN},
          {Keys::Hint::IS_OPEN}},
     };
     return needs;
@@ -59,7 +62,8 @@ std::string whyRowUnusable(const CsvData& saved, const std::vector<int>& flagCol
     if (!expectedId.empty() && row.front() != expectedId)
         return where + " stands where the default has id " + expectedId;
     if (row.size() != saved.getKeys().size())
-        return where + " has " + number(row.size()) + " cells for " + number(saved.getKeys().size()) + " columns";
+        return where + " has " + number(row.size()) + " cells for " + number(saved.getKeys().size()) +
+               " columns";
     for (const int column : flagColumns) {
         if (row[column] != "0" && row[column] != "1")
             return where + ": " + saved.getKeys()[column] + " is \"" + row[column] + "\", not 0 or 1";
@@ -87,13 +91,15 @@ std::string whyUnusable(const CsvData& saved, const CsvData& defaults, const Tab
         std::string reason = whyRowUnusable(saved, flagColumns, i, expectedId);
         if (!reason.empty()) return reason;
     }
-    if (rows < expected) return "it ends after " + number(rows) + " rows where the default has " + number(expected);
+    if (rows < expected)
+        return "it ends after " + number(rows) + " rows where the default has " + number(expected);
     return "";
 }
 
 // The default of the saved copy's table, read for the comparison alone.
 std::string whyUnusable(const CsvData& saved) {
-    CsvData* defaults = CsvData::createWithText(saved.getFileName(), CsvData::defaultText(saved.getFileName()));
+    CsvData* defaults =
+        CsvData::createWithText(saved.getFileName(), CsvData::defaultText(saved.getFileName()));
     std::string reason = CsvManager::whyCannotServe(saved, *defaults);
     defaults->release();
     return reason;

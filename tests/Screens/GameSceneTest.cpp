@@ -419,8 +419,8 @@ TEST_F(GameSceneTest, ADamagedSceneFileLeavesNoItemBarOrCounterBehind) {
         {"a field of the wrong type", replaced("\"size\": [640, 1136]", "\"size\": \"big\""), false},
         {"no children", "{ \"kind\": \"node\", \"size\": [640, 1136] }", false},
         {"no header", replaced("\"header\"", "\"heading\""), false},
-        {"a header of the wrong kind", replaced("\"kind\": \"widget\", \"name\": \"header\"",
-                                                 "\"kind\": \"node\", \"name\": \"header\""),
+        {"a header of the wrong kind",
+         replaced("\"kind\": \"widget\", \"name\": \"header\"", "\"kind\": \"node\", \"name\": \"header\""),
          false},
     };
     const auto folder = writable() / "damaged";
