@@ -45,6 +45,10 @@ GameManager* blocking() {
 
 void MiniGameLayer::onContactBegin(ember::PhysicsContact&) {}
 
+void MiniGameLayer::stopGame() {}
+
+void MiniGameLayer::runPlayer() {}
+
 bool MiniGameLayer::initWithLayerFile(const char* name, ProgressManager::ConditionType condition,
                                       float physicsSpeed) {
     if (!BaseLayer::initWithColor(ember::Color4B::WHITE)) return false;

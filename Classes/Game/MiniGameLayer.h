@@ -21,6 +21,10 @@ class MiniGameLayer : public BaseLayer {
 public:
     /// A physics contact passed on by the host; the games ignore contacts.
     virtual void onContactBegin(ember::PhysicsContact& contact);
+    /// Passed on by the host; neither game has anything to stop.
+    virtual void stopGame();
+    /// The player figure is moved by the game's own steps; nothing to run here.
+    void runPlayer();
     /// The end of a won game: a separate touch blocker (0.2 s after an earlier win, 6 s for the
     /// first, covering the wait for the fan corner), the condition completed, the host popped.
     void close();

@@ -62,3 +62,5 @@ void Fan::cut(ItemManager::ItemType itemType, ember::Widget& widget) {
                                      GameManager::getInstance()->endIgnoringInteractionEvents();
                                  })}));
 }
+
+void Fan::update(float) {}

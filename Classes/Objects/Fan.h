@@ -33,6 +33,9 @@ public:
     /// power is on cuts the item free and adds it to the bar.
     void setItemEvent(ItemManager::ItemType itemType, ember::Widget* widget);
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// The cut: the cut-in and the scissors, and after 3 s the item in the bar and input free.
     void cut(ItemManager::ItemType itemType, ember::Widget& widget);

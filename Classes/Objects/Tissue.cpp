@@ -62,6 +62,7 @@ bool Tissue::init() {
             tissue->setTag(kFree);
         });
     }
+    scheduleUpdate();
     return loadAndShow();
 }
 
@@ -119,3 +120,5 @@ void Tissue::open() {
         if (tissue) tissue->setVisible(false);
     });
 }
+
+void Tissue::update(float) {}
