@@ -92,9 +92,13 @@ void MiniGameLayer::tutorial() {
     black->setTouchEnabled(true);
     const auto count = static_cast<int>(pages.size());
     if (tutorialPage >= count || pages[static_cast<size_t>(tutorialPage)]->getOpacity() != kOpaque) return;
-    pages[static_cast<size_t>(tutorialPage)]->runAction(ember::FadeOut::create(kPageFadeSeconds));
+    pages[static_cast<size_t>(tutorialPage)]->runAction(ember::Sequence::create(
+        {ember::FadeOut::create(kPageFadeSeconds), ember::CallFunc::create([this] { turnPage(); })}));
+}
+
+void MiniGameLayer::turnPage() {
     ++tutorialPage;
-    if (tutorialPage >= count) {
+    if (tutorialPage >= static_cast<int>(pages.size())) {
         finishTutorial();
         return;
     }

@@ -47,9 +47,8 @@ protected:
 
     /// The start tap's common part: input blocked for 2 s and the push sound.
     static void pressStart();
-    /// Turns the page: "black" takes taps again; a fully shown page fades out over 1 s and the
-    /// next fades in 0.5 s later, past the last page finishTutorial() runs. A page still fading
-    /// stays.
+    /// Turns the page: "black" takes taps again; a fully shown page fades out over 1 s, then
+    /// turnPage() runs. A page still fading stays.
     void tutorial();
     /// What follows the last page.
     virtual void finishTutorial() = 0;
@@ -64,6 +63,10 @@ protected:
     std::vector<ember::Widget*> pages;
 
 private:
+    /// The end of a page's fade-out: the next page index; the next page fades in 0.5 s later
+    /// over 1 s, past the last page finishTutorial() runs.
+    void turnPage();
+
     std::string layerName;
     ember::Node* root = nullptr;
     ProgressManager::ConditionType winCondition = ProgressManager::ConditionType::MINI_GAME_1;

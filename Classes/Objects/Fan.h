@@ -30,7 +30,8 @@ public:
     /// Starts the blades from the current frame.
     void fan();
     /// The widget shows while the item is not got; a tap with the cutter selected while the
-    /// power is on cuts the item free and adds it to the bar.
+    /// power is on cuts the item free and adds it to the bar, or with a full bar shows the
+    /// full-bar popup and leaves the item where it is.
     void setItemEvent(ItemManager::ItemType itemType, ember::Widget* widget);
 
     /// Nothing to do frame by frame; the hook is not scheduled.
