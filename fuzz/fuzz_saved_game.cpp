@@ -95,7 +95,8 @@ std::string progress() {
     }
     auto* progress = ProgressManager::getInstance();
     for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id)
-        read += progress->getCondition(static_cast<ProgressManager::ConditionType>(id))->isComplate() ? 'c' : '-';
+        read +=
+            progress->getCondition(static_cast<ProgressManager::ConditionType>(id))->isComplate() ? 'c' : '-';
     for (const auto& id : CsvManager::getInstance()->getCsvData(FileName::HINT)->getValues(ID)) {
         const Hint* hint = Hint::createWithId(id);
         read += "\n" + id + (hint->isOpen() ? " open " : " closed ") + hint->getHintText();

@@ -39,8 +39,8 @@ ScratchFolder::~ScratchFolder() {
 void ScratchFolder::write(const std::string& name, std::string_view bytes) const {
     const fs::path file = fs::path(path_) / name;
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                  static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ScratchFolder::read(const std::string& name) const {
