@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "Check.h"
 #include "CommandParser.h"
 #include "Player.h"
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::check;
 
 std::string_view firstWord(std::string_view line) {
     const auto start = line.find_first_not_of(" \t\r\n");

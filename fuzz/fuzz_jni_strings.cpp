@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "Check.h"
 #include "ember/JniHelper.h"
 #include "ember/Log.h"
 
@@ -22,11 +23,9 @@ extern "C" JNIEXPORT void JNICALL Java_org_brevik_cpp_AppActivity_executeCpp(JNI
 
 namespace {
 
-constexpr char16_t REPLACEMENT = 0xFFFD;
+using fuzz::check;
 
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+constexpr char16_t REPLACEMENT = 0xFFFD;
 
 // --- the stand-in Java environment -------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Check.h"
 #include "ScratchFolder.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/Log.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::check;
 
 const ScratchFolder& packFolder() {
     static const ScratchFolder folder("sumiro-fuzz-particle");

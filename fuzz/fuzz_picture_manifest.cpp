@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "ScratchFolder.h"
 #include "ember/FileUtils.h"
 #include "ember/JsonInput.h"
@@ -19,12 +20,10 @@
 
 namespace {
 
+using fuzz::check;
+
 // A folder that no name of the input is looked up under, unless the input names it itself.
 constexpr std::string_view FOLDER = "fuzz-folder/";
-
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 const ScratchFolder& packFolder() {
     static const ScratchFolder folder("sumiro-fuzz-pictures");

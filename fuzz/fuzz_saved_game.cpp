@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/CsvConstants.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using fuzz::check;
+
 using CsvConstants::Keys::ID;
 namespace FileName = CsvConstants::FileName;
 
@@ -40,10 +43,6 @@ constexpr int FIRST_ITEM = 1001;
 constexpr int LAST_ITEM = 1108;
 constexpr int FIRST_CONDITION = 2001;
 constexpr int LAST_CONDITION = 2037;
-
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 const ScratchFolder& dataFolder() {
     static const ScratchFolder folder("sumiro-fuzz-saved-game");

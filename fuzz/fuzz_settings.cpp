@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "Manager/DataManager.h"
 #include "ScratchFolder.h"
 #include "ember/FileUtils.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::check;
 
 const ScratchFolder& dataFolder() {
     static const ScratchFolder folder("sumiro-fuzz-settings");
