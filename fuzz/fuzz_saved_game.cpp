@@ -139,13 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < copies.size(); ++i)
         folder.write(TABLES[i], copies[i]);
 
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        const bool read = CsvManager::getInstance()->getCsvData(TABLES[i])->isSavedCopy();
-        check(read || copies[i].empty() || holdsBytes(folder.files(), copies[i]));
-    }
     play();
     const std::string saved = progress();
     const auto savedFiles = folder.files();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const bool read = CsvManager::getInstance()->getCsvData(TABLES[i])->isSavedCopy();
+        check(read || copies[i].empty() || holdsBytes(savedFiles, copies[i]));
+    }
 
     restartGame();
     check(progress() == saved);
