@@ -4,16 +4,18 @@
 // taps given (the shelf's solution, its door, the first item slot, the back button) with frames
 // between them. Every other file comes from the pack.
 //
-// What must hold: nothing the sanitizers or the game's own checks catch; the item bar is asked
-// for at each step, as the close-ups ask for it.
+// What must hold: the game launches, and the sanitizers find no fault; the item bar is asked for
+// after every frame, as the close-ups ask for it.
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "App/GameApp.h"
 #include "App/StandInActivity.h"
+#include "Check.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
@@ -39,6 +41,8 @@
 #include "ember/Stage.h"
 
 namespace {
+
+using fuzz::check;
 
 // Where the taps land, in design points: the shelf's four slots, its door, the first slot of the
 // item bar and the footer's back button, as the pack's files place them.
@@ -116,7 +120,7 @@ void tapAt(ember::Vec2 point) {
 
 // A later game (the tutorial seen) with the doll picked up, so that the bar holds it.
 void startGame() {
-    if (!host().launch<GameApp>()) __builtin_trap();
+    check(host().launch<GameApp>());
     auto* progress = ProgressManager::getInstance();
     progress->resetAllData();  // the puzzles' entries of the last input
     progress->getCondition(ProgressManager::ConditionType::TUTORIAL)->complate();
@@ -133,7 +137,7 @@ void openShelf() {
 }
 
 void play() {
-    for (int slot = 0; slot < 4; ++slot) {
+    for (std::size_t slot = 0; slot < std::size(SLOTS); ++slot) {
         for (int tap = 0; tap < SOLUTION_TAPS[slot]; ++tap)
             tapAt(SLOTS[slot]);
     }
