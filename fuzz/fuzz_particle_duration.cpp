@@ -13,6 +13,7 @@
 #include "Check.h"
 #include "ScratchFolder.h"
 #include "ember/AutoreleasePool.h"
+#include "ember/FileUtils.h"
 #include "ember/Log.h"
 #include "ember/Particle.h"
 #include "ember/ParticleFile.h"
@@ -30,6 +31,7 @@ const ScratchFolder& packFolder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ember::setLogSink([](const std::string&) {});
+    ember::FileUtils::getInstance()->setResourceRoot(packFolder().path());
     return 0;
 }
 
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(duration == ember::ParticleFile::ENDLESS || (std::isfinite(duration) && duration >= 0));
 
     packFolder().write("fuzz.plist", plist);
-    ember::Particle* emitter = ember::Particle::create(packFolder().path() + "fuzz.plist");
+    ember::Particle* emitter = ember::Particle::create("fuzz.plist");
     check(emitter != nullptr && emitter->getDuration() == duration);
     ember::AutoreleasePool::getInstance()->drain();
     return 0;
