@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Common/Common.h"
+#include "ember/FileStats.h"
 #include "ember/FileUtils.h"
 #include "ember/Log.h"
 
@@ -39,7 +40,10 @@ std::string writeFile(const std::string& path, const std::string& bytes, bool sy
         if (written == 0) error = "write: nothing written";
         if (written > 0) done += static_cast<std::size_t>(written);
     }
-    if (error.empty() && sync && ::fsync(fd) != 0) error = lastError("fsync");
+    if (error.empty() && sync) {
+        ember::FileStats::countSync();
+        if (::fsync(fd) != 0) error = lastError("fsync");
+    }
     if (::close(fd) != 0 && error.empty()) error = lastError("close");
     return error;
 }
@@ -48,6 +52,7 @@ std::string writeFile(const std::string& path, const std::string& bytes, bool sy
 std::string syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return lastError("open folder");
+    ember::FileStats::countSync();
     std::string error = ::fsync(fd) == 0 ? "" : lastError("fsync folder");
     ::close(fd);
     return error;
@@ -304,6 +309,7 @@ bool CsvData::save() const {
         ember::log("CsvData: could not save %s (%s); the earlier copy is kept", path.c_str(), error.c_str());
         return false;
     }
+    ember::FileStats::countSave();
     const std::string folderError = syncToDisk ? syncFolder(folder) : "";
     if (!folderError.empty()) ember::log("CsvData: saved %s but %s", path.c_str(), folderError.c_str());
     return true;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "ember/FileStats.h"
 #include "ember/FileUtils.h"
 #include "ember/JsonInput.h"
 #include "ember/Log.h"
@@ -103,7 +104,11 @@ void Settings::save() const {
     }
     std::error_code error;
     std::filesystem::rename(temporary, loadedFrom_, error);
-    if (error) log("Settings: cannot replace %s: %s", loadedFrom_.c_str(), error.message().c_str());
+    if (error) {
+        log("Settings: cannot replace %s: %s", loadedFrom_.c_str(), error.message().c_str());
+        return;
+    }
+    FileStats::countSave();
 }
 
 }  // namespace ember

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "TableSandbox.h"
+#include "ember/FileStats.h"
 
 namespace {
 
@@ -337,6 +338,20 @@ TEST_F(CsvDataTest, AKillDuringSaveLeavesTheOldOrTheNewTable) {
         Table loaded(CsvData::create("Item.csv"));
         ASSERT_EQ(loaded->getCount(), 108);
     }
+}
+
+// Benchmarks read how many files the game saved and flushed: a synced save flushes the file and its
+// folder.
+TEST_F(CsvDataTest, ASaveIsCountedWithItsFlushes) {
+    Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
+    const ember::FileStats::Counts before = ember::FileStats::get();
+    ASSERT_TRUE(table->save());
+    CsvData::setSyncToDisk(false);
+    ASSERT_TRUE(table->save());
+    CsvData::setSyncToDisk(true);
+    const ember::FileStats::Counts after = ember::FileStats::get();
+    EXPECT_EQ(after.saves - before.saves, 2u);
+    EXPECT_EQ(after.syncs - before.syncs, 2u);
 }
 
 }  // namespace
