@@ -76,6 +76,8 @@ private:
     float longTapThreshold = 0.1f;
     float swipeThreshold = 10.0f;
     std::chrono::system_clock::time_point startTime;
+    /// A second time point beside the start time; nothing reads or writes it.
+    std::chrono::system_clock::time_point secondTime;
     ember::Vec2 startLocation;
     ember::Vec2 currentLocation;
     State state = UNDECIDED;

@@ -18,6 +18,10 @@ bool CoinInsertLayer::init() {
     return true;
 }
 
+void CoinInsertLayer::loadLayer() {}
+
 void CoinInsertLayer::close() {
     DelayedCall::after(*this, kCloseDelay, [] { removeTopLayer(); });
 }
+
+void CoinInsertLayer::runAnimation(ItemManager::ItemType) {}

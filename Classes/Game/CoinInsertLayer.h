@@ -11,7 +11,11 @@ public:
     static CoinInsertLayer* create();
     /// The common opening with "CoinInsertLayer.csb", zoomed in from the slot at (200, 450).
     bool init() override;
+    /// Nothing to redraw: the slot never changes.
+    void loadLayer() override;
     /// Has the game scene pop the top layer 1 s from now.
     void close();
     using ObjectLayer::close;
+    /// The coin of the item going in; the slot shows no animation, so nothing runs.
+    void runAnimation(ItemManager::ItemType item);
 };

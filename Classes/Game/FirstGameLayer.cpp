@@ -160,9 +160,14 @@ void FirstGameLayer::startGame() {
 
 void FirstGameLayer::startAnimation() {
     title->setVisible(false);
+    setup();
     tutorial();
     pages.front()->runAction(ember::FadeTo::create(kFirstPageFade, kOpaque));
     frame->runAction(ember::FadeIn::create(kFirstPageFade));
+}
+
+void FirstGameLayer::setup() {
+    scheduleUpdate();
 }
 
 void FirstGameLayer::finishTutorial() {

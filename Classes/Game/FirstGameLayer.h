@@ -50,8 +50,10 @@ private:
     bool hasParts() const;
     /// The tap on "start": the title fades out and the tutorial begins 0.6 s later.
     void startGame();
-    /// The title hidden, the first page and the frame fading in.
+    /// The title hidden, the update scheduled again, the first page and the frame fading in.
     void startAnimation();
+    /// Schedules the per-frame update again (it keeps its place when already running).
+    void setup();
     /// Playing from 1.2 s on, after the white has gone and a black flash.
     void finishTutorial() override;
     /// The boy gets his body, which touches nothing.

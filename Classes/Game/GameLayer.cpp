@@ -39,8 +39,14 @@ bool GameLayer::initWithItemType(ItemManager::ItemType type) {
     return true;
 }
 
+void GameLayer::loadLayer() {}
+
 void GameLayer::onContactBegin(ember::PhysicsContact& contact) {
     if (game) game->onContactBegin(contact);
+}
+
+void GameLayer::stopGame() {
+    if (game) game->stopGame();
 }
 
 void GameLayer::touch(ember::Vec2 point) {

@@ -24,10 +24,14 @@ public:
     /// The opening with "GameLayer.csb", the game and its music; the game stands above the
     /// host's own file.
     bool initWithItemType(ItemManager::ItemType type);
+    /// Nothing to redraw: the hosted game draws itself.
+    void loadLayer() override;
 
     /// Passes the contact to the hosted game, which ignores it. The scene manager calls it while
     /// the host is the top layer.
     virtual void onContactBegin(ember::PhysicsContact& contact);
+    /// Passes on to the hosted game's stopGame, which does nothing.
+    void stopGame();
     /// Touch points from the game scene, passed to the hosted game.
     void touch(ember::Vec2 point) override;
     void touchMoved(ember::Vec2 point) override;

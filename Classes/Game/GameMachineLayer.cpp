@@ -188,3 +188,5 @@ void GameMachineLayer::addCassete() {
          ember::ScaleTo::create(kScreenGrow, 1.0f),
          ember::CallFunc::create([screen] { screen->setVisible(true); })}));
 }
+
+void GameMachineLayer::localize() {}

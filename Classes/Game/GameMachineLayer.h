@@ -27,6 +27,8 @@ public:
     static bool haveBattery();
     /// Whether a cassette is selected in the item bar.
     static bool haveCassete();
+    /// The machine's pictures carry no text, so there is nothing to translate.
+    void localize();
 
 private:
     /// Whether every part of the machine was found in the scene file.

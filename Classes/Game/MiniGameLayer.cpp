@@ -45,6 +45,10 @@ GameManager* blocking() {
 
 void MiniGameLayer::onContactBegin(ember::PhysicsContact&) {}
 
+void MiniGameLayer::stopGame() {}
+
+void MiniGameLayer::runPlayer() {}
+
 bool MiniGameLayer::initWithLayerFile(const char* name, ProgressManager::ConditionType condition,
                                       float physicsSpeed) {
     if (!BaseLayer::initWithColor(ember::Color4B::WHITE)) return false;
@@ -88,9 +92,13 @@ void MiniGameLayer::tutorial() {
     black->setTouchEnabled(true);
     const auto count = static_cast<int>(pages.size());
     if (tutorialPage >= count || pages[static_cast<size_t>(tutorialPage)]->getOpacity() != kOpaque) return;
-    pages[static_cast<size_t>(tutorialPage)]->runAction(ember::FadeOut::create(kPageFadeSeconds));
+    pages[static_cast<size_t>(tutorialPage)]->runAction(ember::Sequence::create(
+        {ember::FadeOut::create(kPageFadeSeconds), ember::CallFunc::create([this] { turnPage(); })}));
+}
+
+void MiniGameLayer::turnPage() {
     ++tutorialPage;
-    if (tutorialPage >= count) {
+    if (tutorialPage >= static_cast<int>(pages.size())) {
         finishTutorial();
         return;
     }

@@ -21,6 +21,10 @@ class MiniGameLayer : public BaseLayer {
 public:
     /// A physics contact passed on by the host; the games ignore contacts.
     virtual void onContactBegin(ember::PhysicsContact& contact);
+    /// Passed on by the host; neither game has anything to stop.
+    virtual void stopGame();
+    /// The player figure is moved by the game's own steps; nothing to run here.
+    void runPlayer();
     /// The end of a won game: a separate touch blocker (0.2 s after an earlier win, 6 s for the
     /// first, covering the wait for the fan corner), the condition completed, the host popped.
     void close();
@@ -43,9 +47,8 @@ protected:
 
     /// The start tap's common part: input blocked for 2 s and the push sound.
     static void pressStart();
-    /// Turns the page: "black" takes taps again; a fully shown page fades out over 1 s and the
-    /// next fades in 0.5 s later, past the last page finishTutorial() runs. A page still fading
-    /// stays.
+    /// Turns the page: "black" takes taps again; a fully shown page fades out over 1 s, then
+    /// turnPage() runs. A page still fading stays.
     void tutorial();
     /// What follows the last page.
     virtual void finishTutorial() = 0;
@@ -60,6 +63,10 @@ protected:
     std::vector<ember::Widget*> pages;
 
 private:
+    /// The end of a page's fade-out: the next page index; the next page fades in 0.5 s later
+    /// over 1 s, past the last page finishTutorial() runs.
+    void turnPage();
+
     std::string layerName;
     ember::Node* root = nullptr;
     ProgressManager::ConditionType winCondition = ProgressManager::ConditionType::MINI_GAME_1;

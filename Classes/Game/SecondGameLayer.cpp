@@ -116,10 +116,17 @@ bool SecondGameLayer::init() {
     for (ember::ImageView* picture : takoyaki)
         animateTakoyaki(picture);
     drumIdly();
+    scheduleUpdate();
     setWidgetEvent(start, [this](ember::Ref*) { startGame(); });
     setWidgetEvent(black, [this](ember::Ref*) { tutorial(); });
     return true;
 }
+
+void SecondGameLayer::update(float) {
+    moveField();
+}
+
+void SecondGameLayer::moveField() {}
 
 bool SecondGameLayer::hasParts() const {
     for (const auto* drum : drums) {
@@ -187,6 +194,7 @@ void SecondGameLayer::setup() {
     body->setContactTestBitmask(kObjectCategory);
     body->setMoment(kBodyMoment);
     boy->setPhysicsBody(body);
+    scheduleUpdate();
     if (!playerTurn) demoPlay();
     for (ember::Widget* drum : drums)
         drum->setTouchEnabled(true);
@@ -304,6 +312,8 @@ void SecondGameLayer::clearAnimation() {
 void SecondGameLayer::collision() {
     cleared = true;
 }
+
+void SecondGameLayer::startAnimation() {}
 
 void SecondGameLayer::localize() {
     if (!hasParts()) return;

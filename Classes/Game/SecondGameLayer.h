@@ -39,6 +39,8 @@ public:
     /// Builds the title screen with the boy drumming idly. A file missing one of the parts leaves
     /// the game inert.
     bool init() override;
+    /// The per-frame update: the field's step.
+    void update(float dt) override;
 
     /// One strike of a drum, by the idle boy, the demonstration or the player: the boy strikes
     /// it, its tag joins the player's sequence, and 0.5 s later the strike is counted and, at
@@ -47,6 +49,8 @@ public:
     void strikeDrum(ember::Widget* drum);
     /// Only sets the cleared flag.
     void collision();
+    /// Nothing to animate: the title and the boy are animated from the start.
+    void startAnimation();
     /// The English page texts, message font and title picture.
     void localize();
 
@@ -82,6 +86,8 @@ private:
     void setup();
     /// The score label shows the stage number, level + 1.
     void setScore();
+    /// The field's step each frame; the drums stand still, so nothing moves.
+    void moveField();
     /// The clear picture fades in and the game ends 9 s later.
     void clearAnimation();
     /// The i-th strike of the demonstration on a fresh random drum.

@@ -15,7 +15,8 @@ class Scene;
 /// scene layer and routes physics contacts to the open mini-game host.
 class SceneManager : private ember::Node {
 public:
-    enum SceneType { TITLE = 0, GAME = 1, CLEAR = 2, CREDIT = 3, SPLASH = 4 };
+    /// The scene kinds; any int converts to it, so an unknown one can be told apart and logged.
+    enum SceneType : int { TITLE = 0, GAME = 1, CLEAR = 2, CREDIT = 3, SPLASH = 4 };
 
     /// The single manager, created on first use and never released.
     static SceneManager* getInstance();

@@ -61,3 +61,5 @@ void AltarView::goPicture(float seconds) {
 bool AltarView::pictureWaits() {
     return !isComplate(Type::PICTURE) && hasUsed(ItemManager::MATCH);
 }
+
+void AltarView::update(float) {}

@@ -28,6 +28,9 @@ public:
     /// Opens the picture inside after the given seconds.
     void goPicture(float seconds);
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// Whether the picture is still to be seen with the sticks burnt.
     static bool pictureWaits();

@@ -115,14 +115,15 @@ void Box::startButtle() {
     ItemManager::getInstance()->removeItem(ItemManager::MISER);
     figure->runAction(ember::Sequence::create(
         {ember::DelayTime::create(kFigureWait), ember::MoveTo::create(kRunSeconds, kMeetingPoint)}));
-    miser->runAction(ember::Sequence::create(
-        {ember::FadeIn::create(kMiserFade), ember::DelayTime::create(kMiserWait),
-         ember::MoveTo::create(kRunSeconds, kMeetingPoint), ember::CallFunc::create([this] { flying(); })}));
+    miser->runAction(
+        ember::Sequence::create({ember::FadeIn::create(kMiserFade), ember::DelayTime::create(kMiserWait),
+                                 ember::MoveTo::create(kRunSeconds, kMeetingPoint),
+                                 ember::CallFunc::create([this] { flying(ItemManager::MISER); })}));
     // Started after the runs, so that in the frame they meet it sees the figure arrived.
     DelayedCall::after(*this, kBurstDelay, [this] { showParticle(); });
 }
 
-void Box::flying() {
+void Box::flying(ItemManager::ItemType) {
     flight->runAction(ember::Sequence::create(
         {ember::DelayTime::create(kFlightDelay), ember::FadeIn::create(kFlightFade),
          ember::CallFunc::create([this] { launchMiser(); }), ember::DelayTime::create(kAirborneSeconds),
@@ -199,3 +200,5 @@ void Box::setupObejct(ember::Widget* widget, uint32_t category, uint32_t collisi
     body->setContactTestBitmask(contactTest);
     widget->setPhysicsBody(body);
 }
+
+void Box::update(float) {}

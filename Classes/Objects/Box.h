@@ -25,6 +25,9 @@ public:
     /// The figure until the fight, the opened box and its incense box once cut.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// Whether the file had every part of the fight and the cut.
     bool hasParts() const {
@@ -35,9 +38,9 @@ private:
     /// The fight: the miser fades in and runs into the figure at 2.2 s, with the star burst, and
     /// then flies off. The miser is used up; input stays blocked until the flight ends.
     void startButtle();
-    /// The flight after the fight: the figure and the miser leave the front, the miser of the
-    /// group "action_" flies off; the input block ends 10 s later.
-    void flying();
+    /// The flight after the fight: the figure and the item (the miser) leave the front, the miser
+    /// of the group "action_" flies off; the input block ends 10 s later.
+    void flying(ItemManager::ItemType item);
     /// The flight's start: the miser gets its body, is thrown up and shrinks and spins.
     void launchMiser();
     /// The shine that follows, for 2 s.

@@ -56,3 +56,7 @@ void BoxView::tapBox() {
     box->setTouchEnabled(false);
     DelayedCall::after(*this, kMeowRest, [this] { box->setTouchEnabled(true); });
 }
+
+void BoxView::update(float) {}
+
+void BoxView::close() {}

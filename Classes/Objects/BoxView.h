@@ -21,6 +21,13 @@ public:
     /// The cat, the opened box and the figure from the items and the altar.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     /// The box's tap: its close-up until emptied, afterwards one meow and a second's rest.
     void tapBox();

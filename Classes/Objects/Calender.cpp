@@ -9,3 +9,9 @@ Calender* Calender::create() {
 bool Calender::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
+
+void Calender::loadLayer() {}
+
+void Calender::update(float) {}
+
+void Calender::close() {}

@@ -39,6 +39,11 @@ void openWithoutVideo(ember::Node& opener) {
     opener.addChild(CloseUp::create());
 }
 
+// The lock that frees panel n: HyottokoInput (2030) for panel 1, FurinInput (2029) for panel 2.
+Type lockOf(int panel) {
+    return static_cast<Type>(static_cast<int>(Type::HYOTTOKO_INPUT) - (panel - 1));
+}
+
 int openBits() {
     return ProgressManager::getInstance()->getFusumaVlaue(Group::CALENDER);
 }
@@ -70,17 +75,20 @@ bool CalenderView::init() {
     setWidgetEvent(input2, [this] { openWithoutVideo<HyottokoInput>(*this); });
     if (!hasParts()) return loadAndShow();  // each missing part has been logged
 
-    setupDrawer(hyottokoPanel, Type::HYOTTOKO_INPUT);
-    setupDrawer(furinPanel, Type::FURIN_INPUT);
+    setupDrawer(hyottokoPanel);
+    setupDrawer(furinPanel);
     setReachable(openBits());
     return loadAndShow();
 }
 
 void CalenderView::loadLayer() {
     if (hasParts()) {
-        revealOnce(isComplate(Type::HYOTTOKO_INPUT), Type::CALENDER_HYOTTOKO,
-                   [this] { openFusuma(hyottokoPanel); });
-        revealOnce(isComplate(Type::FURIN_INPUT), Type::CALENDER_FURIN, [this] { openFusuma(furinPanel); });
+        if (revealOnce(isComplate(Type::HYOTTOKO_INPUT), Type::CALENDER_HYOTTOKO,
+                       [this] { openFusuma(hyottokoPanel); }))
+            closeFusuma();
+        if (revealOnce(isComplate(Type::FURIN_INPUT), Type::CALENDER_FURIN,
+                       [this] { openFusuma(furinPanel); }))
+            closeFusuma();
     }
     // A solved lock goes even from a damaged file, so it cannot be opened again.
     if (input1) input1->setVisible(!isComplate(Type::FURIN_INPUT));
@@ -95,6 +103,12 @@ void CalenderView::close(std::function<void()> done) {
     ObjectLayer::close(std::move(done));
 }
 
+void CalenderView::close() {}
+
+void CalenderView::update(float) {}
+
+void CalenderView::closeFusuma() {}
+
 void CalenderView::openFusuma(ember::Widget* panel) {
     const bool hyottoko = panel == hyottokoPanel;
     hyottokoPanel->setTag(hyottoko ? SlidingPanels::OPEN : SlidingPanels::CLOSED);
@@ -108,7 +122,8 @@ void CalenderView::openFusuma(ember::Widget* panel) {
     setReachable(bits);
 }
 
-void CalenderView::setupDrawer(ember::Widget* panel, ProgressManager::ConditionType unlock) {
+void CalenderView::setupDrawer(ember::Widget* panel) {
+    const Type unlock = lockOf(panel->getTag());  // read before the tag becomes the panel's state
     drawers.add(panel);
     panel->addTouchEventListener([this, panel, unlock](ember::Ref*, ember::Widget::TouchEventType type) {
         touchDrawer(panel, unlock, type);

@@ -25,16 +25,22 @@ public:
     void loadLayer() override;
     /// Closes as every close-up does.
     void close(std::function<void()> done) override;
+    /// Does nothing: this view never ends by itself.
+    void close();
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
     /// The reward: the given panel slides open and the other shut, and the cassette behind the
     /// open one can be taken.
     void openFusuma(ember::Widget* panel);
+    /// Called before each reward; nothing to do, as the reward shuts the other panel itself.
+    void closeFusuma();
 
 private:
     /// Whether the file had every part the panels need.
     bool hasParts() const { return hyottokoPanel && furinPanel && game1 && game2 && input1 && input2; }
-    /// Places a panel from the stored state and lets it follow its own touches; `unlock` is the
-    /// lock's condition that frees it.
-    void setupDrawer(ember::Widget* panel, ProgressManager::ConditionType unlock);
+    /// Places a panel (tag 1 or 2 in the scene file) from the stored state and lets it follow its
+    /// own touches.
+    void setupDrawer(ember::Widget* panel);
     /// A locked panel rattles while pressed; an unlocked one slides on release.
     void touchDrawer(ember::Widget* panel, ProgressManager::ConditionType unlock,
                      ember::Widget::TouchEventType type);

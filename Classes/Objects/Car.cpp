@@ -15,6 +15,8 @@ bool Car::init() {
     return loadAndShow();
 }
 
+void Car::loadLayer() {}
+
 void Car::setBonusGameItem(BonusListLayer::LocationType location, ember::Widget* widget) {
     if (!widget) return;
     widget->setVisible(!hasGot(static_cast<ItemManager::ItemType>(location)) &&
@@ -29,3 +31,7 @@ void Car::setBonusGameItem(BonusListLayer::LocationType location, ember::Widget*
              })}));
     });
 }
+
+void Car::update(float) {}
+
+void Car::close() {}

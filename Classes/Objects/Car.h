@@ -16,8 +16,17 @@ public:
     static Car* create();
     /// Binds the cat.
     bool init() override;
+    /// Nothing to redraw: the cat's pick-up shows or hides itself.
+    void loadLayer() override;
 
     /// The car's own bonus pick-up: shown after the first clear until found, like the base's;
     /// a tap counts the find at once (no block, no fade time) and then closes the view.
     void setBonusGameItem(BonusListLayer::LocationType location, ember::Widget* widget);
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing; the find closes the view through the game scene.
+    void close();
 };

@@ -36,3 +36,5 @@ void Cat::meow() {
     cat->setTouchEnabled(false);
     DelayedCall::after(*this, kMeowRest, [this] { cat->setTouchEnabled(true); });
 }
+
+void Cat::update(float) {}

@@ -19,6 +19,9 @@ public:
     /// The cat until the first incense box is got, the paper after that until it is taken.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// One meow; the cat takes no tap for the next second.
     void meow();

@@ -81,3 +81,7 @@ void Cylinder::knock() {
     broken->setTouchEnabled(false);
     DelayedCall::after(*this, kKnockRest, [this] { broken->setTouchEnabled(true); });
 }
+
+void Cylinder::update(float) {}
+
+void Cylinder::close() {}

@@ -19,6 +19,13 @@ public:
     /// The broken cylinder and the incense box, once broken, until the box is taken.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     /// A tap on the unbroken cylinder: the hammer breaks it, anything else knocks.
     void tapCylinder();

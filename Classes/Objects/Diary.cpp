@@ -87,3 +87,7 @@ void Diary::addPage() {
     if (DarumaInput::currentMacaroons == DarumaInput::correctMacaroons)
         DarumaInput::currentMacaroons = DarumaInput::defaultMacaroons;
 }
+
+void Diary::update(float) {}
+
+void Diary::close() {}

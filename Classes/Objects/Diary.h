@@ -27,6 +27,13 @@ public:
     /// column lock is forgotten. The page stays.
     void addPage();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     /// Whether the diary is open at a page (not closed).
     bool isOpen() const { return counter > 0; }

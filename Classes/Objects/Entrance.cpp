@@ -14,3 +14,9 @@ bool Entrance::init() {
                    [this] { addChild(SunflowerRoad::create()); });
     return loadAndShow();
 }
+
+void Entrance::loadLayer() {}
+
+void Entrance::update(float) {}
+
+void Entrance::close() {}

@@ -11,4 +11,13 @@ public:
     static Entrance* create();
     /// Binds the path to SunflowerRoad.
     bool init() override;
+    /// Nothing to redraw: the entrance never changes.
+    void loadLayer() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

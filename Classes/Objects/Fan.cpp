@@ -45,7 +45,9 @@ void Fan::setItemEvent(ItemManager::ItemType itemType, ember::Widget* widget) {
     if (!widget) return;
     widget->setVisible(!hasGot(itemType));
     setWidgetEvent(widget, [this, itemType, widget] {
-        if (isSelected(ItemManager::CUTTER) && isComplate(Type::CONCENT)) cut(itemType, *widget);
+        if (!isSelected(ItemManager::CUTTER) || !isComplate(Type::CONCENT)) return;
+        if (refuseOnFullBar()) return;  // the key stays on the fan, the cutter selected
+        cut(itemType, *widget);
     });
 }
 
@@ -62,3 +64,5 @@ void Fan::cut(ItemManager::ItemType itemType, ember::Widget& widget) {
                                      GameManager::getInstance()->endIgnoringInteractionEvents();
                                  })}));
 }
+
+void Fan::update(float) {}

@@ -30,8 +30,12 @@ public:
     /// Starts the blades from the current frame.
     void fan();
     /// The widget shows while the item is not got; a tap with the cutter selected while the
-    /// power is on cuts the item free and adds it to the bar.
+    /// power is on cuts the item free and adds it to the bar, or with a full bar shows the
+    /// full-bar popup and leaves the item where it is.
     void setItemEvent(ItemManager::ItemType itemType, ember::Widget* widget);
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
 
 private:
     /// The cut: the cut-in and the scissors, and after 3 s the item in the bar and input free.

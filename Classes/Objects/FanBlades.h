@@ -6,9 +6,10 @@ namespace ember {
 class ImageView;
 }  // namespace ember
 
-/// The turning blades of the fan corner's two close-ups: the fan picture shows the next frame
-/// every 0.03 s, with the key on the blades until the key is got. The frame number is the
-/// close-up's counter, so the base close(), which sets it far below zero, stops the repainting.
+/// The turning blades of the room's fan and of the fan corner's two close-ups: the fan picture
+/// shows the next frame every 0.03 s, with the key on the blades until the key is got. The frame
+/// number is the layer's counter, so the base close(), which sets it far below zero, stops the
+/// repainting.
 class FanBlades {
 public:
     /// The frames of one fan, in turning order; a close-up's class constants.

@@ -149,3 +149,5 @@ void FanView::close() {
         if (!game || game->getObjectLayers().back() == this) removeTopLayer();  // logs without a game scene
     });
 }
+
+void FanView::update(float) {}

@@ -48,6 +48,9 @@ public:
     /// Ends the view by itself: 1 s later the view is popped, if it is still the top layer.
     void close();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// Whether the file had every part.
     bool hasParts() const;

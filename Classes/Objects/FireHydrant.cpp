@@ -70,3 +70,5 @@ void FireHydrant::close() {
 bool FireHydrant::isOpen() const {
     return door->getOpacity() != kShut;
 }
+
+void FireHydrant::update(float) {}

@@ -28,6 +28,9 @@ public:
     /// Shows the door shut; the net and the cat are hidden.
     void close();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
 private:
     /// Whether the file had every part; without them the cabinet shows what it has and does nothing.
     bool hasParts() const { return alarm && net && door && keyhole && bonus; }

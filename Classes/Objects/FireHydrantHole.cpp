@@ -27,6 +27,8 @@ bool FireHydrantHole::init() {
     return loadAndShow();
 }
 
+void FireHydrantHole::loadLayer() {}
+
 void FireHydrantHole::close() {
     removeTopLayer();
 }
@@ -41,3 +43,5 @@ void FireHydrantHole::useKey() {
         close();
     });
 }
+
+void FireHydrantHole::update(float) {}

@@ -12,10 +12,15 @@ public:
     static FireHydrantHole* create();
     /// Binds the keyhole's tap.
     bool init() override;
+    /// Nothing to redraw: the keyhole looks the same until the key turns in it.
+    void loadLayer() override;
 
     using ObjectLayer::close;
     /// Pops the view at once.
     void close();
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
 
 private:
     /// With the key selected: the key is used, the cut-in plays and 5 s later the view ends.

@@ -41,6 +41,7 @@ bool FireHydrantInput::init() {
     if (!hasParts()) return loadAndShow();  // each missing part has been logged
 
     setWidgetEvent(button, [this] { tapButton(); });
+    scheduleUpdate();
     return loadAndShow();
 }
 
@@ -80,3 +81,5 @@ void FireHydrantInput::close() {
     SoundManager::getInstance()->soundEffect(Sound::SIREN, kSirenVolume, kSirenDelay);
     alarm->setOpacity(kShown);
 }
+
+void FireHydrantInput::update(float) {}

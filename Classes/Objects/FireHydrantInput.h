@@ -24,6 +24,9 @@ public:
     /// Sounds the alarm: 2025, a 4.2 s touch blocker, the button and the siren, the pop after 4 s.
     void close();
 
+    /// Runs every frame from the opening on; nothing to do in it.
+    void update(float dt) override;
+
 private:
     /// Whether the file had every part.
     bool hasParts() const { return alarm && glass && black && button; }

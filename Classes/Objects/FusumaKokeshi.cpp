@@ -177,13 +177,13 @@ void FusumaKokeshi::addBanana() {
     counter = 0;
 }
 
-bool FusumaKokeshi::isSolved() {
-    return currentColorTypes == CORRECT_COLOR_TYPES && !isComplate(Type::FUSUMA_KOKESHI) &&
+bool FusumaKokeshi::isSolved() const {
+    return currentColorTypes == CORRECT_COLOR_TYPES && !selected && !isComplate(Type::FUSUMA_KOKESHI) &&
            hasUsed(ItemManager::KOKESHI);
 }
 
 void FusumaKokeshi::update(float dt) {
-    if (LockSettle::settle(*this, counter, dt, isSolved(), selected == nullptr)) accept();
+    if (LockSettle::settle(*this, counter, dt, isSolved())) accept();
 }
 
 void FusumaKokeshi::accept() {

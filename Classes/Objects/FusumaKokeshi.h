@@ -75,8 +75,9 @@ private:
     void setFlgs();
     /// The solved dolls: condition 2013, the dolls still, the cabinet opening after 1.5 s.
     void accept();
-    /// Whether the colours are the answer, the doll placed and the row still locked.
-    static bool isSolved();
+    /// Whether the colours are the answer, no doll raised, the doll placed and the row still
+    /// locked. A raised doll keeps the back button free.
+    bool isSolved() const;
     /// Hidden while it shows the blue doll before the doll item is placed.
     static void setDollOpacity(ember::Node* doll);
 

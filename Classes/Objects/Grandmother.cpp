@@ -34,3 +34,7 @@ void Grandmother::loadLayer() {
     if (car) car->setVisible(isComplate(Type::FIRE_HYDRANT_ALARM));
     if (bonus) bonus->setVisible(isComplate(Type::GAME_CLEAR) && !hasGot(ItemManager::BONUS_CAR));
 }
+
+void Grandmother::update(float) {}
+
+void Grandmother::close() {}

@@ -21,6 +21,13 @@ public:
     /// the cat from the first clear until it is found.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     ember::Widget* open = nullptr;
     ember::Widget* car = nullptr;

@@ -32,7 +32,6 @@ using Fusuma = ProgressManager::FusumaType;
 constexpr ember::Rect kRoomRect{0, 0, 2560, 736};
 constexpr const char* kWallNames[HomeLayer::WALL_COUNT] = {Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
 constexpr float kChimeReplaySeconds = 6;
-constexpr float kFanFrameSeconds = 0.03f;
 constexpr int kChimeCount = 4;
 constexpr int kPiecesPerSlot = 4;
 constexpr uint8_t kShown = 255;
@@ -245,16 +244,7 @@ void HomeLayer::furin() {
 }
 
 void HomeLayer::fan() {
-    if (!fanPicture) return;
-    fanPicture->runAction(ember::RepeatForever::create(ember::Sequence::create(
-        {ember::DelayTime::create(kFanFrameSeconds), ember::CallFunc::create([this] { nextFanFrame(); })})));
-}
-
-void HomeLayer::nextFanFrame() {
-    const float last = static_cast<float>(FILENAME.size() - 1);
-    if (counter < 0 || counter > last) return;
-    fanPicture->loadTexture(FILENAME[static_cast<size_t>(counter)]);
-    counter = counter == last ? 0 : counter + 1;
+    if (fanPicture) FanBlades::turn(*fanPicture, counter, FILENAME, FILENAME);
 }
 
 const std::vector<HomeLayer::ShownPart>& HomeLayer::shownParts() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Manager/ProgressManager.h"
+#include "Objects/FanBlades.h"
 #include "Objects/FusumaKokeshi.h"
 #include "Objects/ObjectLayer.h"
 
@@ -28,9 +29,8 @@ public:
     static constexpr const char* YELLOW = "view2_kokeshi_yellow.png";
     static constexpr const char* PURPLE = "view2_kokeshi_purple.png";
     static constexpr const char* RED = "view2_kokeshi_red.png";
-    /// The fan's frames, in turning order.
-    static constexpr std::array<const char*, 3> FILENAME{"view4_fan1.jpg", "view4_fan2.jpg",
-                                                         "view4_fan3.jpg"};
+    /// The fan's frames, in turning order; the room shows the same ones with the key and without.
+    static constexpr FanBlades::Frames FILENAME{"view4_fan1.jpg", "view4_fan2.jpg", "view4_fan3.jpg"};
 
     /// The walls, in view order.
     enum Wall { FRONT_WALL, RIGHT_WALL, BACK_WALL, LEFT_WALL, WALL_COUNT };
@@ -81,8 +81,6 @@ private:
     void loadShelf();
     /// Each doll shows its place's colour: the answer once solved.
     void loadDolls();
-    /// Shows the fan frame that counter names and moves counter on, round the frames.
-    void nextFanFrame();
 
     std::array<ember::Widget*, WALL_COUNT> walls{};
     std::vector<std::pair<ember::Node*, bool (*)()>> shownPartNodes;

@@ -37,6 +37,7 @@ bool IncenseSticker::init() {
         setupIncenseSticker(number);
     match = parts().named(Name::MATCH);
     if (match) flame = IncenseStick::findParticle(partsOf(match));
+    scheduleUpdate();
     return loadAndShow();
 }
 
@@ -105,3 +106,5 @@ void IncenseSticker::fire(const IncenseStick& stick) {
 void IncenseSticker::showFlame(bool shown) const {
     if (ember::Particle* particle = flame.get()) particle->setVisible(shown);
 }
+
+void IncenseSticker::update(float) {}

@@ -35,6 +35,9 @@ public:
     /// Ends the view by itself: a 10.5 s touch blocker, and the pop after 4 s.
     void close();
 
+    /// Runs every frame from the opening on; nothing to do in it.
+    void update(float dt) override;
+
 private:
     /// Draws stick `number` from its box and condition and binds its tap.
     void setupIncenseSticker(int number);

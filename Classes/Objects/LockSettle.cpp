@@ -3,11 +3,11 @@
 #include "Manager/GameManager.h"
 #include "ember/Node.h"
 
-bool LockSettle::settle(ember::Node& lock, float& timer, float dt, bool solved, bool ready) {
+bool LockSettle::settle(ember::Node& lock, float& timer, float dt, bool solved) {
     timer += dt;
     auto* manager = GameManager::getInstance();
     manager->setGameSceneTouchEnabled(!solved);
-    if (!solved || !ready || timer <= SECONDS) return false;
+    if (!solved || timer <= SECONDS) return false;
     manager->beginIgnoringInteractionEvents();
     lock.unscheduleUpdate();
     manager->setGameSceneTouchEnabled(true);

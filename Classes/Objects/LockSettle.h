@@ -14,8 +14,8 @@ public:
     static constexpr float SECONDS = 0.5f;
 
     /// One frame of the lock's per-frame hook: adds dt to the timer and locks the back button
-    /// exactly while `solved` holds. True on the frame the entry is accepted (solved, `ready`,
-    /// and the timer past SECONDS): the shared input block has begun, the lock's per-frame hook
-    /// is stopped and the back button is free again; the caller then plays its reward.
-    static bool settle(ember::Node& lock, float& timer, float dt, bool solved, bool ready = true);
+    /// exactly while `solved` holds. True on the frame the entry is accepted (solved and the
+    /// timer past SECONDS): the shared input block has begun, the lock's per-frame hook is
+    /// stopped and the back button is free again; the caller then plays its reward.
+    static bool settle(ember::Node& lock, float& timer, float dt, bool solved);
 };

@@ -23,6 +23,7 @@ bool MiniFusuma::init() {
     setItemEvent(ItemManager::BATTERY_2, battery);
     if (battery) battery->setVisible(false);  // inside the shut door
     setWidgetEvent(door, [this] { isOpen() ? close() : open(); });
+    scheduleUpdate();
     return loadAndShow();
 }
 
@@ -46,3 +47,5 @@ void MiniFusuma::close() {
 bool MiniFusuma::isOpen() const {
     return door && door->getOpacity() != 0;
 }
+
+void MiniFusuma::update(float) {}

@@ -27,6 +27,9 @@ public:
     /// Shows the door shut.
     void close();
 
+    /// Runs every frame from the opening on; nothing to do in it.
+    void update(float dt) override;
+
 private:
     /// Whether the door is drawn open now.
     bool isOpen() const;

@@ -222,12 +222,7 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, ember::Widget* widget
 void ObjectLayer::pickUp(ItemManager::ItemType item, ember::Widget* widget, ItemManager::ItemType needed,
                          const std::function<void()>& done) {
     blocking()->beginIgnoringInteractionEvents(kPickUpSeconds);
-    auto* items = ItemManager::getInstance();
-    if (needed == ItemManager::NONE && items->getCurrentItemCount() >= kFullBar) {
-        FrameLayer::createWithText(FrameLayer::ONE_BUTTON, MessageConstants::FrameLayer::ITEM_MAX,
-                                   FrameLayer::fileName::WARNING);
-        return;
-    }
+    if (needed == ItemManager::NONE && refuseOnFullBar()) return;
     widget->setTouchEnabled(false);
     widget->runAction(ember::Sequence::create(
         {ember::FadeOut::create(kPickUpSeconds), ember::CallFunc::create([item, done] {
@@ -317,6 +312,13 @@ bool ObjectLayer::isComplate(ProgressManager::ConditionType condition) {
 
 bool ObjectLayer::isSelected(ItemManager::ItemType item) {
     return ItemManager::getInstance()->getCurrentItemType() == item;
+}
+
+bool ObjectLayer::refuseOnFullBar() {
+    if (ItemManager::getInstance()->getCurrentItemCount() < kFullBar) return false;
+    FrameLayer::createWithText(FrameLayer::ONE_BUTTON, MessageConstants::FrameLayer::ITEM_MAX,
+                               FrameLayer::fileName::WARNING);
+    return true;
 }
 
 // --- rewards and leaving --------------------------------------------------------------------

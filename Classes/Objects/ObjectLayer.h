@@ -115,6 +115,9 @@ protected:
     static bool isComplate(ProgressManager::ConditionType condition);
     /// Whether the item is the one selected in the item bar.
     static bool isSelected(ItemManager::ItemType item);
+    /// With six items held, shows the full-bar popup and answers true: the caller then gives
+    /// nothing, so no item is marked got that no slot can show.
+    static bool refuseOnFullBar();
 
     // --- rewards and leaving ----------------------------------------------------------------
     /// For loadLayer: when `unlocked` holds and the marker is not complete, completes the marker

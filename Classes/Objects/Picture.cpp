@@ -33,6 +33,8 @@ bool Picture::init() {
     return loadAndShow();
 }
 
+void Picture::loadLayer() {}
+
 void Picture::close() {
     ProgressManager::getInstance()->complateCondition(Type::PICTURE);
     DelayedCall::after(*this, kRemoveDelay, [] { removeTopLayer(); });
@@ -44,3 +46,5 @@ void Picture::flash() {
     if (images[1]) images[1]->setVisible(!odd);
     counter += 1;
 }
+
+void Picture::update(float) {}

@@ -15,10 +15,15 @@ public:
     static Picture* create();
     /// Completes 2036, then from 1 s flashes four times 0.2 s apart, and closes at 4 s.
     bool init() override;
+    /// Nothing to redraw: the flashes draw the images.
+    void loadLayer() override;
 
     using ObjectLayer::close;
     /// Ends the view by itself: 2036 once more, and the pop 1 s later.
     void close();
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
 
 private:
     /// One flash: image "1" shows on odd counts, image "2" on even ones; the count goes on.

@@ -9,3 +9,9 @@ SampleLayer* SampleLayer::create() {
 bool SampleLayer::init() {
     return initWithLayerName(LAYER_NAME) && loadAndShow();
 }
+
+void SampleLayer::loadLayer() {}
+
+void SampleLayer::update(float) {}
+
+void SampleLayer::close() {}

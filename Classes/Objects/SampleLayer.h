@@ -11,4 +11,13 @@ public:
     static SampleLayer* create();
     /// The common opening: the scene file with its "front" as the one view, then the fade-in.
     bool init() override;
+    /// Nothing to redraw in the skeleton.
+    void loadLayer() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

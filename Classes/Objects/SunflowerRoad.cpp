@@ -15,3 +15,9 @@ bool SunflowerRoad::init() {
     setItemEvent(ItemManager::INSENCE_STICKER_3, parts().named(Name::ITEM));
     return loadAndShow();
 }
+
+void SunflowerRoad::loadLayer() {}
+
+void SunflowerRoad::update(float) {}
+
+void SunflowerRoad::close() {}

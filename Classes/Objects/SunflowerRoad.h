@@ -12,4 +12,13 @@ public:
     static SunflowerRoad* create();
     /// Binds the way on and the incense box's pick-up.
     bool init() override;
+    /// Nothing to redraw: the incense box's pick-up shows or hides itself.
+    void loadLayer() override;
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
 };

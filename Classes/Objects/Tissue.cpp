@@ -62,6 +62,7 @@ bool Tissue::init() {
             tissue->setTag(kFree);
         });
     }
+    scheduleUpdate();
     return loadAndShow();
 }
 
@@ -106,9 +107,8 @@ void Tissue::placeNextTissue() {
 
 void Tissue::open() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(kOpenBlockSeconds);
-    DelayedCall::after(*this, kGreatDelay, [] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, kGreatVolume);
-    });
+    // On the scene layer, so the cheer is still heard when the box is left before it.
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, kGreatVolume, kGreatDelay);
     ProgressManager::getInstance()->complateCondition(Type::TISSUE);
     if (box) {
         box->runAction(ember::Sequence::create(
@@ -119,3 +119,5 @@ void Tissue::open() {
         if (tissue) tissue->setVisible(false);
     });
 }
+
+void Tissue::update(float) {}

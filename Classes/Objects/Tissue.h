@@ -32,6 +32,9 @@ public:
     /// The fifth tissue: condition 2008, the box fading out from 1 s, the battery shown at 1 s.
     void open();
 
+    /// Runs every frame from the opening on; nothing to do in it.
+    void update(float dt) override;
+
 private:
     /// The tissue back in its place (gone after the fifth), the next one peeking out of the box
     /// while more than one is left.

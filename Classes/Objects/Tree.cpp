@@ -20,3 +20,7 @@ bool Tree::init() {
 void Tree::loadLayer() {
     if (miser) miser->setVisible(!hasGot(ItemManager::MISER));
 }
+
+void Tree::update(float) {}
+
+void Tree::close() {}

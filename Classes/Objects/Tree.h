@@ -18,6 +18,13 @@ public:
     /// The miser until it is got.
     void loadLayer() override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+
+    using ObjectLayer::close;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     ember::Widget* miser = nullptr;
 };

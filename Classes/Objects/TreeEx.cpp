@@ -37,6 +37,8 @@ bool TreeEx::init() {
     return loadAndShow();
 }
 
+void TreeEx::loadLayer() {}
+
 void TreeEx::walkIn(ember::Widget* cat) {
     DelayedCall::after(*this, kCatSoundDelay, [] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAT, kCatVolume);
@@ -64,3 +66,7 @@ void TreeEx::setItemEvent(ItemManager::ItemType item, ember::Widget* widget) {
                                      })}));
     });
 }
+
+void TreeEx::update(float) {}
+
+void TreeEx::close() {}

@@ -20,3 +20,7 @@ bool TreeView::init() {
 void TreeView::loadLayer() {
     if (miser) miser->setVisible(!hasGot(ItemManager::MISER));
 }
+
+void TreeView::update(float) {}
+
+void TreeView::close() {}

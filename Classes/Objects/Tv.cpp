@@ -61,3 +61,7 @@ void Tv::setFlgs() {
     auto* progress = ProgressManager::getInstance();
     progress->setFusumaValue(Fusuma::TV_WALL, progress->getFusumaVlaue(Fusuma::TV));
 }
+
+void Tv::update(float) {}
+
+void Tv::close() {}

@@ -32,6 +32,11 @@ public:
     /// Stores which panels are open in both panel groups.
     void setFlgs();
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     std::vector<ember::Widget*> screws;
     ember::Widget* tissue = nullptr;

@@ -40,6 +40,8 @@ bool TvScrew::initeWithScaleX(int scaleX) {
     return loadAndShow();
 }
 
+void TvScrew::loadLayer() {}
+
 bool TvScrew::isDrawnIn(std::size_t index) {
     return currentScrewFlgs[index] && !hasUsed(ItemManager::DRIVER);
 }
@@ -53,3 +55,5 @@ void TvScrew::takeOut(ember::Widget* screw) {
         std::none_of(currentScrewFlgs.begin(), currentScrewFlgs.end(), [](bool in) { return in; });
     if (allOut) ItemManager::getInstance()->removeItem(ItemManager::DRIVER);
 }
+
+void TvScrew::update(float) {}

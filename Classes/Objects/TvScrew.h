@@ -25,10 +25,15 @@ public:
     static TvScrew* createWithScaleX(int scaleX);
     /// The common opening, the view mirrored for -1, and the screw shown while it is in.
     bool initeWithScaleX(int scaleX);
+    /// Nothing to redraw: the screw is drawn once, at the opening.
+    void loadLayer() override;
 
     /// Whether a panel's picture of screw `index` shows: the screw is in and the screwdriver is
     /// not used up.
     static bool isDrawnIn(std::size_t index);
+
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
 
 private:
     /// The tap with the screwdriver: the screw fades out, and the second one out uses it up.

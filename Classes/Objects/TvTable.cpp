@@ -45,3 +45,7 @@ void TvTable::loadLayer() {
 void TvTable::close(std::function<void()> done) {
     ObjectLayer::close(std::move(done));
 }
+
+void TvTable::update(float) {}
+
+void TvTable::close() {}

@@ -27,6 +27,11 @@ public:
     /// Closes as every close-up does.
     void close(std::function<void()> done) override;
 
+    /// Nothing to do frame by frame; the hook is not scheduled.
+    void update(float dt) override;
+    /// Does nothing: this view never ends by itself.
+    void close();
+
 private:
     std::vector<ember::Widget*> screws;
     CassetteMarkers cassettes{nullptr, nullptr};

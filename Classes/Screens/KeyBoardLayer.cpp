@@ -140,3 +140,5 @@ void KeyBoardLayer::slideKeypad(float y, std::function<void()> then) {
     key->runAction(ember::Sequence::create({ember::MoveTo::create(kSlideSeconds, ember::Vec2(kPanelX, y)),
                                             ember::CallFunc::create(std::move(then))}));
 }
+
+void KeyBoardLayer::update(float) {}

@@ -31,6 +31,8 @@ public:
     void close();
     /// Gives a key its press shade ("black"), its click and its effect on the entry.
     void setupButton(ember::Widget* button);
+    /// Nothing to do frame by frame; the hook is never scheduled.
+    void update(float dt) override;
 
     const std::string& getText() const { return text; }
     bool isShown() const { return shown; }

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "Manager/GameManager.h"
 #include "ember/Button.h"
+#include "ember/Node.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
 #include "ember/Touch.h"
@@ -66,20 +67,29 @@ protected:
 
 TEST_F(BaseLayerTest, SwallowsTouchesInsideItsBoxOnly) {
     addFloor();
+    auto* parent = ember::Node::create();
+    scene->addChild(parent);
     BaseLayer* layer = BaseLayer::create();
     layer->setContentSize(ember::Size(200, 200));
     layer->setPosition(ember::Vec2(100, 100));
-    scene->addChild(layer);
+    parent->addChild(layer);
 
+    // The box is taken in the parent's coordinates and compared with the world point as it is.
     struct Case {
+        ember::Vec2 parentAt;
         ember::Vec2 point;
         int floorTaps;
     };
-    const Case cases[] = {{{150, 150}, 0}, {{100, 100}, 0}, {{300, 300}, 0}, {{301, 150}, 1}, {{50, 50}, 1}};
+    const Case cases[] = {
+        {{0, 0}, {150, 150}, 0},   {{0, 0}, {100, 100}, 0}, {{0, 0}, {300, 300}, 0},
+        {{0, 0}, {301, 150}, 1},   {{0, 0}, {50, 50}, 1},   {{300, 0}, {150, 150}, 0},
+        {{300, 0}, {450, 150}, 1},  // where the moved parent draws the layer
+    };
     for (const Case& c : cases) {
         floorTaps = 0;
+        parent->setPosition(c.parentAt);
         tapAt(c.point);
-        EXPECT_EQ(floorTaps, c.floorTaps) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(floorTaps, c.floorTaps) << c.parentAt.x << ": " << c.point.x << "," << c.point.y;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "App/GameApp.h"
 #include "App/StandInActivity.h"
+#include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
 #include "Data/Hint.h"
@@ -141,16 +142,19 @@ TEST_F(GameAppLifecycleTest, GoingToTheBackgroundSavesAndNotifiesTheCurrentHintU
         const char* gotItem;  // picked up in memory only, nullptr for none
         bool cleared;
         const char* notifiedHint;  // nullptr: nothing scheduled
+        bool noHints = false;      // the hint table emptied; last, as it is saved so
     };
     const Case cases[] = {
         {"a new game", nullptr, false, "3001"},
         {"the doll picked up: the next hint, not unlocked yet", "1007", false, "3002"},
         {"the game cleared", "1007", true, nullptr},
+        {"no hint in the table", nullptr, false, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reloadTables();
         ProgressManager::getInstance()->resetAllData();
+        if (c.noHints) CsvManager::getInstance()->getCsvData("Hint.csv")->resetValue();
         if (c.gotItem) Item::createWithId(c.gotItem)->obtainItem();
         if (c.cleared)
             ProgressManager::getInstance()
@@ -158,7 +162,9 @@ TEST_F(GameAppLifecycleTest, GoingToTheBackgroundSavesAndNotifiesTheCurrentHintU
                 ->complate();
         StandInActivity::getInstance().clearCalls();
 
+        const sumiro::test::LogLines logs;
         host.enterBackground();
+        EXPECT_EQ(logs.contains("has no hint to notify"), c.noHints);
         EXPECT_TRUE(ember::Stage::getInstance()->isAnimationStopped());
         std::vector<std::string> expected = {cancelCall()};
         if (c.notifiedHint) expected.push_back(pushOf(c.notifiedHint));

@@ -42,14 +42,15 @@ protected:
     ember::ImageView* object(int n) const { return part("obj" + std::to_string(n)); }
     ember::Node* cover() const { return part("gauge")->getChildByName("black"); }
 
-    /// Start, both pages, and the 1.2 s until play with the 2-s block after the last page.
+    /// Start, both pages, and the end of the tutorial 1 s after the last tap, with the 1.2 s
+    /// until play and its 2-s block.
     void playToTheGame() {
         tapOn(part("start"));
         seconds(2.05);  // input is blocked for 2 s; the first page is shown from 1.6 s
         tapOn(part("black"));
-        seconds(1.55);  // the second page fades in after 0.5 s over 1 s
+        seconds(2.55);  // the first page fades out over 1 s, the second in 0.5 s later over 1 s
         tapOn(part("black"));
-        seconds(2.05);
+        seconds(3.05);
         ASSERT_FALSE(isBlocked());
     }
     /// Puts an object at x on the flume with the picture, moving and fully shown.
@@ -93,7 +94,9 @@ TEST_F(FirstGameLayerTest, TheTitleMovesTheFieldAndTheTutorialTurnsOnlyFullyShow
     EXPECT_EQ(part("tutorial_1")->getOpacity(), 255);
 
     tapOn(part("black"));
-    seconds(1.0);  // the second page is half shown
+    seconds(0.5);  // the first page is half gone
+    tapOn(part("black"));
+    seconds(1.5);  // the second page is half shown
     tapOn(part("black"));
     seconds(0.6);
     EXPECT_EQ(part("tutorial_1")->getOpacity(), 0);
@@ -101,10 +104,9 @@ TEST_F(FirstGameLayerTest, TheTitleMovesTheFieldAndTheTutorialTurnsOnlyFullyShow
     EXPECT_FALSE(isBlocked());
 
     tapOn(part("black"));
-    EXPECT_TRUE(isBlocked());
     EXPECT_FALSE(part("gauge")->isVisible());
-    seconds(1.25);
-    EXPECT_TRUE(part("gauge")->isVisible()) << "playing from 1.2 s after the last page";
+    seconds(2.25);
+    EXPECT_TRUE(part("gauge")->isVisible()) << "playing from 1.2 s after the end of the last page";
     EXPECT_EQ(noodles->getOpacity(), 0) << "the white has gone";
 }
 

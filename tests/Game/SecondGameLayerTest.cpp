@@ -41,16 +41,18 @@ protected:
         return part("score")->getChildByName<ember::TextWidget>("label")->getString();
     }
 
-    /// Start and the three pages; the first stage starts 0.5 s later. The draws are queued once
-    /// the idle drumming has stopped, so the demonstrations take them in order.
+    /// Start and the three pages, to the end of the tutorial 1 s after the last tap; the first
+    /// stage starts 0.5 s after that end. The draws are queued once the idle drumming has
+    /// stopped there, so the demonstrations take them in order.
     void playToTheDemo(const std::vector<int>& draws) {
         tapOn(part("start"));
         seconds(2.1);  // input is blocked for 2 s; the first page is shown from 2 s
         for (int page = 1; page < 3; ++page) {
             tapOn(part("black"));
-            seconds(1.55);
+            seconds(2.55);  // a page fades out over 1 s, the next in 0.5 s later over 1 s
         }
         tapOn(part("black"));
+        seconds(1.05);
         ember::Random::getInstance()->queue(draws);
     }
     /// Runs until the player can strike (at most 30 s).
@@ -110,8 +112,13 @@ TEST_F(SecondGameLayerTest, TheFirstStageStrikesThreeTimesAndThePlayerStrikesFro
     EXPECT_TRUE(isBlocked());
     frames(9);  // 13.05 s
     EXPECT_FALSE(isBlocked());
-    strike({2});
+    tapOn(drum(2));
+    frames(20);
+    tapOn(drum(3));  // inside the strike's 0.5-s blocker
+    frames(15);
     EXPECT_EQ(drums->getPlayerSequence(), std::vector<int>{2});
+    strike({1});
+    EXPECT_EQ(drums->getPlayerSequence(), (std::vector<int>{2, 1}));
 }
 
 // The demonstration draws until the drum differs from the one before.

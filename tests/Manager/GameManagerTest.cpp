@@ -11,6 +11,7 @@
 #include "Screens/GameScene.h"
 #include "Screens/TutorialLayer.h"
 #include "ember/Button.h"
+#include "ember/RefPtr.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
 #include "ember/Widget.h"
@@ -125,8 +126,11 @@ TEST_F(GameManagerTest, SeparateBlockerOutlastsASharedBlockEndedEarly) {
 
 TEST_F(GameManagerTest, ABlockHeldByALeavingSceneIsNotHeldAnyMore) {
     manager->beginIgnoringInteractionEvents();
+    // Still alive once it has left, as anything keeping it would leave it: its blocker is alive too.
+    const ember::RefPtr<ember::Scene> oldScene(SceneManager::getInstance()->physicsScene);
     SceneManager::getInstance()->sceneWithFade(SceneManager::CREDIT);
     seconds(2.1);
+    ASSERT_FALSE(oldScene->isRunning());
     // The held layer went with the old scene: a new begin blocks the new scene, an end frees it.
     auto* floor = ember::Widget::create();
     floor->setContentSize(ember::Size(640, 1136));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Game/GameLayer.h"
 #include "GameFixture.h"
 #include "Screens/ClearScene.h"
@@ -66,7 +69,10 @@ TEST_F(SceneManagerTest, AnUnknownTypeLogsAndBuildsNothing) {
     EXPECT_EQ(manager->scene(static_cast<SceneManager::SceneType>(7)), nullptr);
     manager->sceneWithFade(static_cast<SceneManager::SceneType>(-1));
     EXPECT_TRUE(log.contains("Assert failed: error::未定義のシーンです。"));
-    EXPECT_TRUE(log.contains("function:scene line:"));
+    const std::string where = "Classes/Manager/SceneManager.cpp function:scene line:";
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [&where](const std::string& line) {
+        return line.starts_with(where);
+    })) << "named from the source root";
     EXPECT_EQ(manager->currentScene, before);
     EXPECT_EQ(manager->getSceneType(), SceneManager::TITLE);
     EXPECT_FALSE(stage->isTransitionRunning());

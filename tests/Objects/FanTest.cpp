@@ -7,7 +7,9 @@
 
 #include "FanCornerFixture.h"
 #include "Objects/FanView.h"
+#include "Screens/FrameLayer.h"
 #include "ember/ImageView.h"
+#include "ember/TextWidget.h"
 
 namespace {
 
@@ -96,6 +98,42 @@ TEST_F(FanTest, TheCutterCutsTheKeyFreeAndTheKeyGoesIntoTheBarThreeSecondsLater)
         EXPECT_EQ(after[i].find("key"), std::string::npos) << "the key is off the blades: " << after[i];
     seconds(0.5);  // 4.1 s
     EXPECT_EQ(part(view, "action_1")->getOpacity(), 0) << "the cut-in fades out at its end";
+}
+
+TEST_F(FanTest, WithAFullBarTheCutShowsThePopupAndTheKeyStaysOnTheFanUntilASlotIsFree) {
+    auto* items = ItemManager::getInstance();
+    for (ItemManager::ItemType held : {ItemManager::BATTERY_1, ItemManager::BATTERY_2, ItemManager::CASSETE_1,
+                                       ItemManager::CASSETE_2, ItemManager::MISER})
+        game->getItemListLayer()->addItem(held, false);
+    Fan* view = openPowered();
+    select(ItemManager::CUTTER);
+    ASSERT_EQ(items->getCurrentItemCount(), 6);
+
+    tapAt(kKey);
+    ember::Node* popup = nullptr;
+    for (ember::Node* child : game->getChildren()) {
+        if (dynamic_cast<FrameLayer*>(child)) popup = child;
+    }
+    ASSERT_NE(popup, nullptr);
+    auto* text = dynamic_cast<ember::TextWidget*>(popup->findDescendantByName("text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "道具栏满了。");
+    seconds(4);
+    EXPECT_FALSE(hasGot(ItemManager::KEY));
+    EXPECT_EQ(items->getCurrentItemCount(), 6);
+    EXPECT_EQ(items->getCurrentItemType(), ItemManager::CUTTER);
+    EXPECT_TRUE(key(view)->isVisible());
+    EXPECT_TRUE(key(view)->isTouchEnabled());
+    EXPECT_EQ(key(view)->getOpacity(), 255);
+    EXPECT_TRUE(played("scissors.mp3").empty());
+
+    popup->removeFromParent();
+    items->removeForItemListLayer(ItemManager::MISER);
+    ASSERT_EQ(items->getCurrentItemType(), ItemManager::CUTTER);
+    tapAt(kKey);
+    seconds(3.05);
+    EXPECT_TRUE(hasGot(ItemManager::KEY));
+    EXPECT_EQ(items->getCurrentItemCount(), 6);
 }
 
 TEST_F(FanTest, WithoutTheCutterTheKeyIgnoresTaps) {

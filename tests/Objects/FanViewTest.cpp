@@ -32,6 +32,7 @@ const ember::Vec2 kOutside(320, 420);
 
 constexpr int kSlideFrames = 19;  // 0.3 s and the frame its block ends in
 constexpr int kPickUpFrames = 13;
+constexpr int kItemViewBlockFrames = 19;  // the item close-up's 0.3-s opening blocker and a frame
 constexpr char kUnlockSound[] = "door_open_light.mp3";
 
 class FanViewTest : public FanCornerFixture {
@@ -157,20 +158,39 @@ TEST_F(FanViewTest, TheKnifeIsReachableWithDrawer2AloneOpenAndTheHammerWithDrawe
 }
 
 TEST_F(FanViewTest, ATakenItemDoesNotTakeASecondTapWhenItsDrawerOpensAgain) {
-    FanView* view = openUnlocked();
-    tapAt(kRightHalf);  // drawer 1 opens away from the hammer
-    frames(kSlideFrames);
-    tapAt(kRightHalf);
-    frames(kPickUpFrames);
-    ASSERT_TRUE(hasGot(ItemManager::HAMMER));
-    removeItemView();
+    struct Case {
+        const char* name;
+        ItemManager::ItemType item;
+        ember::Widget* (*widget)(const FanView*);
+        ember::Vec2 near;  // opens the item's own drawer, then takes the item
+        ember::Vec2 far;   // changes the other drawer, before `near` leaves the own one alone open
+        int bits;
+    };
+    const Case cases[] = {
+        {"the hammer behind drawer 1", ItemManager::HAMMER, hammer, kRightHalf, kLeftHalf, 1},
+        {"the knife behind drawer 2", ItemManager::KNIFE, knife, kLeftHalf, kRightHalf, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressManager::getInstance()->resetAllData();
+        FanView* view = openUnlocked();
+        tapAt(c.near);
+        frames(kSlideFrames);
+        tapAt(c.near);
+        frames(kPickUpFrames);
+        ASSERT_TRUE(hasGot(c.item));
+        removeItemView();
+        frames(kItemViewBlockFrames);
+        ASSERT_FALSE(blocked()) << "the next taps must reach the drawers";
 
-    tapAt(kLeftHalf);  // drawer 2 opens too
-    frames(kSlideFrames);
-    tapAt(kRightHalf);  // and closes: drawer 1 alone open again
-    frames(kSlideFrames);
-    EXPECT_EQ(openBits(), 1);
-    EXPECT_FALSE(hammer(view)->isTouchEnabled());
+        tapAt(c.far);
+        frames(kSlideFrames);
+        tapAt(c.near);
+        frames(kSlideFrames);
+        EXPECT_EQ(openBits(), c.bits);
+        EXPECT_FALSE(c.widget(view)->isTouchEnabled());
+        closeTop();
+    }
 }
 
 TEST_F(FanViewTest, TheDrawersReopenAsTheyWereLeft) {

@@ -31,6 +31,7 @@ const ember::Vec2 kCabinet(200, 110);  // clear of the cutter
 const ember::Vec2 kCutter(320, 110);
 const ember::Vec2 kMasks(560, 110);
 const ember::Vec2 kUchiwaHandle(320, 368);
+const ember::Vec2 kBack(320, 836);  // the game scene's back button
 
 constexpr int kSettleFrames = 30;
 constexpr int kOpenFrames = 90;   // 1.5 s
@@ -166,15 +167,26 @@ TEST_F(FusumaKokeshiTest, TheCabinetOpensOneAndAHalfSecondsAfterTheRowIsAccepted
     EXPECT_TRUE(hasGot(ItemManager::CUTTER));
 }
 
-TEST_F(FusumaKokeshiTest, ARowWithADollStillRaisedWaitsForItToComeDown) {
+TEST_F(FusumaKokeshiTest, ARowWithADollStillRaisedWaitsForItToComeDownWithTheBackButtonFree) {
     openOneSwapShort();
     tapDolls({0, 1, 2});
     frames(kSettleFrames * 2);
     EXPECT_FALSE(isComplete(Type::FUSUMA_KOKESHI));
-    EXPECT_TRUE(backLocked()) << "the colours are right";
+    EXPECT_FALSE(backLocked()) << "the colours are right, but a doll is raised";
     tapAt(dollAt(2));
     frames(kSettleFrames);
     EXPECT_TRUE(isComplete(Type::FUSUMA_KOKESHI));
+}
+
+TEST_F(FusumaKokeshiTest, TheMasksOpenedWithADollRaisedOverTheAnswerAreLeftByBack) {
+    FusumaKokeshi* view = openOneSwapShort();
+    tapDolls({0, 1, 2});
+    tapAt(kMasks);
+    frames(kSettleFrames);
+    ASSERT_NE(dynamic_cast<Hyottoko*>(top()), nullptr);
+    tapAt(kBack);
+    frames(2);
+    EXPECT_EQ(dynamic_cast<FusumaKokeshi*>(top()), view);
 }
 
 TEST_F(FusumaKokeshiTest, ASolvedRowReopensAsTheAnswerWithTheCabinetShutUntilTapped) {

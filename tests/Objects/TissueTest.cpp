@@ -95,6 +95,18 @@ TEST_F(TissueTest, TheFifthTissueShowsTheBatteryAfterASecond) {
     EXPECT_TRUE(hasGot(ItemManager::BATTERY_1));
 }
 
+TEST_F(TissueTest, TheFifthPullsCheerIsStillHeardWhenTheBoxIsLeftAtOnce) {
+    openReady<Tissue>();
+    for (int i = 0; i < 4; ++i)
+        pull();
+    drag(kTissue, {{320, 650}, {320, 720}});
+    closeTop();
+    seconds(1.9);
+    EXPECT_TRUE(played("greate.mp3").empty());
+    seconds(0.15);
+    EXPECT_EQ(played("greate.mp3"), std::vector<int>{100});
+}
+
 TEST_F(TissueTest, OnlyAnUpwardDragThatBeganOnTheTissueMovesIt) {
     struct Case {
         const char* name;

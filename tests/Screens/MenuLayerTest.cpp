@@ -6,6 +6,7 @@
 #include <string>
 
 #include "App/NativeLauncher.h"
+#include "Common/CsvData.h"
 #include "Data/Hint.h"
 #include "Data/MessageConstants.h"
 #include "Manager/CsvManager.h"
@@ -110,6 +111,20 @@ TEST_F(MenuLayerTest, AnUnlockedHintShowsAtOnceAndIsSavedAgain) {
     EXPECT_EQ(popup(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(played("yes.mp3"), (std::vector<int>{50, 50}));  // the opening, then the hint
+}
+
+TEST_F(MenuLayerTest, WithAnEmptyHintTableTheHintButtonOnlySoundsAndLogs) {
+    MenuLayer* menu = openMenu();
+    CsvManager::getInstance()->getCsvData("Hint.csv")->resetValue();
+    asked();  // what the opening asked
+    const sumiro::test::LogLines logs;
+    tap(button(menu, "hint"));
+    frames(1);
+    EXPECT_TRUE(logs.contains("no hint to show"));
+    EXPECT_EQ(played("yes.mp3"), (std::vector<int>{50, 50}));  // the opening, then the hint button
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(last<HintViewLayer>(), nullptr);
+    EXPECT_TRUE(asked().empty());
 }
 
 TEST_F(MenuLayerTest, AWatchedVideoShowsTheHintAboveTheOpenMenu) {

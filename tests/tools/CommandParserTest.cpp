@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ TEST_F(CommandParserTest, ReadsEveryFormOfTheTable) {
         {"expect text 新 游戏", "expect text SUBSTRING", {"text", "新 游戏"}},
         {"expect unblocked", "expect blocked|unblocked", {"unblocked"}},
         {"expect item 1001 held", "expect item ID got|used|held|absent", {"item", "1001", "held"}},
+        {"calls", "calls", {}},
+        {"expect call showMovie", "expect call NAME [ARG...]", {"call", "showMovie"}},
+        {"expect call push a\\nb 8", "expect call NAME [ARG...]", {"call", "push", "a\\nb", "8"}},
         {"help", "help [COMMAND]", {}},
         {"help tap", "help [COMMAND]", {"tap"}},
         {"quit\r", "quit", {}},
@@ -96,6 +100,7 @@ TEST_F(CommandParserTest, ExplainsWhatIsWrong) {
         {"expect scene room", "expected title|game|clear|credit|splash, got 'room'"},
         {"expect nothing", "expect: cannot read 'nothing' (usage: expect scene"},
         {"expect text", "expect: missing SUBSTRING"},
+        {"expect call", "expect: missing NAME"},
     };
     for (const auto& [line, message] : cases) {
         const CommandParser::Result result = parser.parse(line, 3);
@@ -135,6 +140,21 @@ TEST(CommandTableTest, EveryRowIsReachableByItsOwnUsage) {
         ASSERT_EQ(result.kind, CommandParser::Result::Kind::Command) << line << ": " << result.error;
         EXPECT_EQ(result.command.spec, &spec) << line;
         EXPECT_FALSE(spec.summary.empty()) << spec.usage;
+    }
+}
+
+TEST(CommandTableTest, TheReadmesCommandTableShowsEveryForm) {
+    std::ifstream readme(SUMIRO_README);
+    ASSERT_TRUE(readme) << SUMIRO_README;
+    std::string table;  // the rows of the README's tables, a '|' in a cell written "\\|"
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("| `")) continue;
+        for (std::size_t at = line.find("\\|"); at != std::string::npos; at = line.find("\\|", at))
+            line.erase(at, 1);
+        table += line + "\n";
+    }
+    for (const CommandSpec& spec : Player::commands()) {
+        EXPECT_NE(table.find("`" + std::string(spec.usage) + "`"), std::string::npos) << spec.usage;
     }
 }
 

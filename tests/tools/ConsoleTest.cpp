@@ -6,10 +6,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "GameLog.h"
 #include "Player.h"
 #include "ReplyWriter.h"
+#include "ember/Log.h"
 
 namespace sumiro::test {
 namespace {
@@ -28,11 +31,19 @@ protected:
     }
 
     /// Runs the lines; returns the exit status and leaves the answers in out.
-    int run(const std::string& lines, bool script, bool json = false) {
+    int run(const std::string& lines, bool script, bool json = false, GameLog* replyLog = nullptr) {
         std::istringstream in(lines);
         ReplyWriter writer(out, json);
-        Console console(*player, writer);
+        Console console(*player, writer, replyLog);
         return console.run(in, script);
+    }
+    /// The answers as JSON objects, one a line.
+    std::vector<Json> answers() const {
+        std::istringstream lines(out.str());
+        std::vector<Json> objects;
+        for (std::string line; std::getline(lines, line);)
+            objects.push_back(Json::parse(line));
+        return objects;
     }
     bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
 
@@ -65,7 +76,7 @@ TEST_F(ConsoleTest, UnknownCommandsAndBadArgumentsNameTheLine) {
     EXPECT_TRUE(printed("line 1: tap: no node 'nowhere' on screen\n")) << out.str();
 }
 
-TEST_F(ConsoleTest, StandardInputGoesOnAfterAFailureUntilQuit) {
+TEST_F(ConsoleTest, ATerminalGoesOnAfterAFailureUntilQuit) {
     EXPECT_EQ(run("fly\nexpect scene game\nquit\nlook\n", false), 0);
     EXPECT_TRUE(printed("line 1: unknown command 'fly'"));
     EXPECT_TRUE(printed("line 2: expect: expected scene game"));
@@ -75,11 +86,7 @@ TEST_F(ConsoleTest, StandardInputGoesOnAfterAFailureUntilQuit) {
 
 TEST_F(ConsoleTest, JsonAnswersAreOneObjectALine) {
     EXPECT_EQ(run("look\nexpect scene game\nfly\nhelp wait\n", false, true), 0);
-    std::istringstream lines(out.str());
-    std::string line;
-    std::vector<Json> answers;
-    while (std::getline(lines, line))
-        answers.push_back(Json::parse(line));
+    const std::vector<Json> answers = this->answers();
     ASSERT_EQ(answers.size(), 4u) << out.str();
     EXPECT_EQ(answers[0]["line"], 1);
     EXPECT_EQ(answers[0]["command"], "look");
@@ -90,6 +97,32 @@ TEST_F(ConsoleTest, JsonAnswersAreOneObjectALine) {
     EXPECT_EQ(answers[2]["line"], 3);
     EXPECT_EQ(answers[2]["command"], "");
     EXPECT_EQ(answers[3]["commands"][0]["usage"], "wait SECONDS");
+}
+
+TEST_F(ConsoleTest, TheGamesLogGoesIntoTheAnswerOfTheCommandThatCausedIt) {
+    std::ostringstream elsewhere;
+    GameLog log(elsewhere, false);
+    EXPECT_EQ(run("wait 0.05\njni executeCpp first\nlook\njni executeCpp second\n", true, true, &log), 0);
+    const std::vector<Json> answers = this->answers();
+    ASSERT_EQ(answers.size(), 4u) << out.str();
+    EXPECT_FALSE(answers[0].contains("log"));
+    EXPECT_EQ(answers[1]["log"], Json::parse(R"([{"frame": 3, "text": "first"}])"));
+    EXPECT_FALSE(answers[2].contains("log"));
+    EXPECT_EQ(answers[3]["log"][0]["text"], "second");
+    EXPECT_EQ(elsewhere.str(), "");
+
+    ember::log("between commands");
+    EXPECT_EQ(elsewhere.str(), "log: frame 3: between commands\n");
+}
+
+TEST_F(ConsoleTest, InTextTheGamesLogIsWrittenAtOnceWithItsFrameUnlessQuiet) {
+    for (const bool quiet : {false, true}) {
+        std::ostringstream written;
+        GameLog log(written, quiet);
+        EXPECT_EQ(run("jni executeCpp hello\n", true), 0);
+        EXPECT_EQ(written.str(), quiet ? "" : "log: frame 0: hello\n");
+    }
+    EXPECT_EQ(out.str(), "executeCpp called\nexecuteCpp called\n") << "log lines among the answers";
 }
 
 }  // namespace

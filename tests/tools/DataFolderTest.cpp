@@ -44,13 +44,18 @@ TEST_F(DataFolderTest, MakesTheFolderAndEmptiesOnlyItsOwn) {
     EXPECT_TRUE(fs::exists(root / "a/b" / DataFolder::MARKER));
 }
 
-TEST_F(DataFolderTest, RefusesToEmptyAFolderItDidNotMake) {
+TEST_F(DataFolderTest, RefusesAFolderItDidNotMake) {
     write(root / "home/notes.txt");
-    EXPECT_EQ(DataFolder::prepare((root / "home").string(), true, error), "");
-    EXPECT_NE(error.find("not emptying"), std::string::npos) << error;
+    for (const bool fresh : {false, true}) {
+        EXPECT_EQ(DataFolder::prepare((root / "home").string(), fresh, error), "") << fresh;
+        EXPECT_NE(error.find("it holds files but no .sumiro-data marker"), std::string::npos) << error;
+    }
     EXPECT_TRUE(fs::exists(root / "home/notes.txt"));
-    // Using it without --fresh is fine.
-    EXPECT_NE(DataFolder::prepare((root / "home").string(), false, error), "");
+    EXPECT_FALSE(fs::exists(root / "home" / DataFolder::MARKER));
+
+    fs::create_directories(root / "empty");
+    EXPECT_NE(DataFolder::prepare((root / "empty").string(), false, error), "") << error;
+    EXPECT_TRUE(fs::exists(root / "empty" / DataFolder::MARKER)) << "an empty folder is taken over";
 }
 
 TEST_F(DataFolderTest, ReportsAFolderThatCannotBeMade) {

@@ -76,7 +76,10 @@ protected:
 
     Reply run(const std::string& line) {
         const CommandParser::Result parsed = parser.parse(line, 1);
-        EXPECT_EQ(parsed.kind, CommandParser::Result::Kind::Command) << line << ": " << parsed.error;
+        if (parsed.kind != CommandParser::Result::Kind::Command) {
+            ADD_FAILURE() << line << ": " << parsed.error;
+            return Reply::failure(parsed.error);
+        }
         return player->run(parsed.command);
     }
     void expectOk(const std::string& line) {
@@ -372,6 +375,42 @@ TEST_F(PlayerTest, VideoAndJniReachTheStandInActivityAndTheExports) {
     expectOk("jni showFrameLayer");
     EXPECT_NE(run("expect text 暂无广告").ok, false);
     activity.reset();
+}
+
+TEST_F(PlayerTest, CallsListEachCallOnceOldestFirst) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    expectOk("calls");  // what the launch asked
+    activity.call("jumpUrl", "(Ljava/lang/String;)V", std::string("a\\b"));
+    activity.call("push", "(Ljava/lang/String;II)V", std::string("two\nlines"), 8, 1);
+
+    const Reply listed = run("calls");
+    EXPECT_EQ(listed.message, "2 calls");
+    EXPECT_EQ(listed.detail,
+              "jumpUrl(Ljava/lang/String;)V \"a\\\\b\"\n"
+              "push(Ljava/lang/String;II)V \"two\\nlines\", 8, 1\n");
+    EXPECT_EQ(listed.data["calls"][1],
+              Json::parse(R"({"method": "push", "signature": "(Ljava/lang/String;II)V",
+                                                       "arguments": ["two\nlines", 8, 1]})"));
+    EXPECT_EQ(run("calls").message, "no calls");
+}
+
+TEST_F(PlayerTest, ExpectCallFindsTheFirstMatchAndPassesTheCallsBeforeIt) {
+    StandInActivity& activity = StandInActivity::getInstance();
+    expectOk("calls");
+    activity.call("deletePush", "(I)V", 1);
+    activity.call("push", "(Ljava/lang/String;II)V", std::string("two\nlines"), 8, 1);
+    activity.call("deletePush", "(I)V", 1);
+    activity.call("jumpUrl", "(Ljava/lang/String;)V", std::string("a\\b"));
+
+    expectFailure("expect call push two\\nlines 9",
+                  "no call 'push two\\nlines 9' among the calls not reported yet (deletePush(I)V 1; push");
+    expectFailure("expect call showMovie", "no call 'showMovie'");
+    const Reply found = run("expect call push two\\nlines 8");  // the first arguments are enough
+    ASSERT_TRUE(found.ok) << found.message;
+    EXPECT_EQ(found.data["call"]["arguments"], Json::array({"two\nlines", 8, 1}));
+    expectFailure("expect call push", "no call 'push'");  // passed already
+    expectOk("expect call jumpUrl a\\\\b");
+    expectFailure("expect call deletePush 1", "(there are none)");  // passed on the way to jumpUrl
 }
 
 TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {

@@ -21,7 +21,6 @@ struct CommandSpec {
 
     std::string_view usage;
     std::string_view summary;
-    /// Null while the machinery belongs to a later feature: the player answers "not available yet".
     Handler handler = nullptr;
 
     /// The first word of the usage line.

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "GameLog.h"
 #include "Player.h"
 
 namespace sumiro {
 
-Console::Console(Player& player, ReplyWriter& writer)
-    : player_(player), writer_(writer), parser_(Player::commands()) {}
+Console::Console(Player& player, ReplyWriter& writer, GameLog* replyLog)
+    : player_(player), writer_(writer), replyLog_(replyLog), parser_(Player::commands()) {}
 
 int Console::run(std::istream& in, bool stopAtFailure) {
     std::string line;
@@ -31,7 +32,9 @@ bool Console::runLine(const std::string& line, int number, bool& quit) {
         case CommandParser::Result::Kind::Command:
             break;
     }
-    const Reply reply = player_.run(parsed.command);
+    if (replyLog_) replyLog_->keep();
+    Reply reply = player_.run(parsed.command);
+    if (replyLog_) reply.log = replyLog_->takeKept();
     writer_.write(parsed.command, reply);
     quit = reply.quit;
     return reply.ok;

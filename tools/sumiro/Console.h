@@ -7,12 +7,14 @@
 
 namespace sumiro {
 
+class GameLog;
 class Player;
 
 /// Feeds lines of commands to the player and writes every answer.
 class Console {
 public:
-    Console(Player& player, ReplyWriter& writer);
+    /// With a replyLog, the game's log lines that a command causes go into its answer.
+    Console(Player& player, ReplyWriter& writer, GameLog* replyLog = nullptr);
 
     /// Runs every line of in until its end or `quit`. With stopAtFailure (a script) the first
     /// line that fails ends the run. Returns the exit status: 0, or 1 after a failure in a script.
@@ -24,6 +26,7 @@ private:
 
     Player& player_;
     ReplyWriter& writer_;
+    GameLog* replyLog_;
     CommandParser parser_;
 };
 

@@ -30,14 +30,20 @@ bool emptyFolder(const fs::path& folder, std::error_code& failure) {
     return !failure;
 }
 
-/// Whether the folder is the player's: it holds the marker, or it is empty and gets one now.
-bool claim(const fs::path& folder) {
+/// Makes sure the folder is the player's: it holds the marker, or it is empty and gets one now.
+/// Returns why not, or "".
+std::string claim(const fs::path& folder) {
     std::error_code failure;
-    if (fs::exists(folder / DataFolder::MARKER, failure)) return true;
+    if (fs::exists(folder / DataFolder::MARKER, failure)) return "";
     const bool empty = !failure && fs::is_empty(folder, failure);
-    if (!empty || failure) return false;
-    std::ofstream(folder / DataFolder::MARKER) << "writable folder of the sumiro console player\n";
-    return true;
+    if (failure) return "cannot read the data folder " + folder.string() + ": " + failure.message();
+    if (!empty) {
+        return "not using " + folder.string() + ": it holds files but no " + DataFolder::MARKER +
+               " marker, so sumiro did not make it (give a new or empty folder)";
+    }
+    std::ofstream marker(folder / DataFolder::MARKER);
+    marker << "writable folder of the sumiro console player\n";
+    return marker ? "" : "cannot write in the data folder " + folder.string();
 }
 
 }  // namespace
@@ -58,12 +64,8 @@ std::string DataFolder::prepare(const std::string& path, bool fresh, std::string
                 (failure ? failure.message() : "a file has that name");
         return "";
     }
-    const bool ours = claim(folder);
-    if (fresh && !ours) {
-        error = "not emptying " + folder.string() + ": it holds files but no " + MARKER +
-                " marker, so sumiro did not make it";
-        return "";
-    }
+    error = claim(folder);
+    if (!error.empty()) return "";
     if (fresh && !emptyFolder(folder, failure)) {
         error = "cannot empty " + folder.string() + ": " + failure.message();
         return "";

@@ -1,7 +1,5 @@
 #include "NodeDescription.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "NodeSearch.h"
@@ -63,20 +61,10 @@ const Kind& kindFor(const ember::Node* node) {
     return kPlainNode;
 }
 
-/// The node's (0, 0, w, h) in world points, as min x, min y, max x, max y: where a tap lands.
+/// Where a tap on the node lands, as min x, min y, max x, max y.
 Json worldBox(const ember::Node* node) {
-    const ember::Size& size = node->getContentSize();
-    const ember::Vec2 corners[] = {
-        node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
-        node->convertToWorldSpace({0, size.height}), node->convertToWorldSpace({size.width, size.height})};
-    float minX = corners[0].x, minY = corners[0].y, maxX = corners[0].x, maxY = corners[0].y;
-    for (const ember::Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxX = std::max(maxX, corner.x);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {minX, minY, maxX, maxY};
+    const NodeSearch::WorldBox box = NodeSearch::worldBox(node);
+    return {box.low.x, box.low.y, box.high.x, box.high.y};
 }
 
 std::string inQuotes(const std::string& text) {

@@ -86,7 +86,7 @@ bool NodeSearch::isTouchable(const ember::Node* node) {
     return widget && widget->isTouchEnabled() && widget->isEnabled() && widget->isVisibleInTree();
 }
 
-ember::Vec2 NodeSearch::worldCentre(const ember::Node* node) {
+NodeSearch::WorldBox NodeSearch::worldBox(const ember::Node* node) {
     const ember::Size size = node->getContentSize();
     const ember::Vec2 corners[] = {
         node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
@@ -97,7 +97,12 @@ ember::Vec2 NodeSearch::worldCentre(const ember::Node* node) {
         low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
         high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
-    return (low + high) / 2;
+    return {low, high};
+}
+
+ember::Vec2 NodeSearch::worldCentre(const ember::Node* node) {
+    const WorldBox box = worldBox(node);
+    return (box.low + box.high) / 2;
 }
 
 }  // namespace sumiro

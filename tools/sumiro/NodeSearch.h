@@ -20,6 +20,11 @@ class NodeSearch {
 public:
     /// Which matches count.
     enum class Want { Any, Visible, Touchable };
+    /// The lowest and the highest corner of a node's rectangle in world space.
+    struct WorldBox {
+        ember::Vec2 low;
+        ember::Vec2 high;
+    };
 
     /// The first match on screen, or nullptr.
     static ember::Node* find(std::string_view path, Want want);
@@ -36,7 +41,9 @@ public:
     static bool wanted(const ember::Node* node, Want want);
     /// A touch-enabled, enabled widget that is visible with all its ancestors.
     static bool isTouchable(const ember::Node* node);
-    /// The centre of the node's rectangle (0, 0, w, h) in world space.
+    /// The node's rectangle (0, 0, w, h) in world space: where a tap lands.
+    static WorldBox worldBox(const ember::Node* node);
+    /// The centre of the worldBox.
     static ember::Vec2 worldCentre(const ember::Node* node);
 };
 

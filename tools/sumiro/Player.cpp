@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "App/ActivityEntry.h"
@@ -55,6 +56,12 @@ std::string inQuotes(std::string_view text) {
 
 std::string point(ember::Vec2 at) {
     return "(" + NodeDescription::number(at.x) + ", " + NodeDescription::number(at.y) + ")";
+}
+
+/// "no calls", "1 call", "3 calls".
+std::string countOf(std::size_t count, const std::string& noun) {
+    if (count == 0) return "no " + noun + "s";
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 Json pointJson(ember::Vec2 at) {
@@ -130,6 +137,7 @@ Player::Player(const Options& options) {
     files->setWritablePath(options.writableFolder);
     // Every session draws the same numbers unless a script seeds or queues them.
     ember::Random::getInstance()->reset();
+    StandInActivity::getInstance().reset();
     host_.launch<GameApp>();
 }
 
@@ -176,6 +184,10 @@ std::span<const CommandSpec> Player::commands() {
         {"jni provideIncentive|showFrameLayer|isJapan", "calls what the Java activity calls through JNI",
          &Player::jni},
         {"jni executeCpp TEXT", "hands the text to the executeCpp export, which logs it", &Player::jni},
+        {"calls",
+         "the calls the game made to the stand-in Java activity, oldest first, that no calls or expect call "
+         "reported yet",
+         &Player::calls},
         {"language ja|zh|en", "sets the device language", &Player::language},
         {"seed N", "restarts the engine's random source with seed N", &Player::seed},
         {"random N [N...]", "queues exact draws of the engine's random source", &Player::random},
@@ -194,6 +206,10 @@ std::span<const CommandSpec> Player::commands() {
         {"expect item ID got|used|held|absent",
          "an item's state: picked up, used up, in the item bar, or never picked up", &Player::expectItem},
         {"expect hint ID open|closed", "whether a hint of Hint.csv is unlocked", &Player::expectHint},
+        {"expect call NAME [ARG...]",
+         "the first call not reported yet of the activity's NAME with these first arguments; "
+         "it and the calls before it are reported",
+         &Player::expectCall},
         {"help [COMMAND]", "lists the commands, or the forms of one", &Player::help},
         {"quit", "ends the session", &Player::quit},
     };
@@ -201,8 +217,6 @@ std::span<const CommandSpec> Player::commands() {
 }
 
 Reply Player::run(const Command& command) {
-    if (!command.spec) return Reply::failure("no command");
-    if (!command.spec->handler) return Reply::failure("not available yet");
     return (this->*command.spec->handler)(command);
 }
 
@@ -424,6 +438,18 @@ Reply Player::jni(const Command& command) {
     return Reply::success("executeCpp called");
 }
 
+Reply Player::calls(const Command&) {
+    const std::vector<ActivityCalls::Call> made = calls_.takeAll();
+    Reply reply = Reply::success(countOf(made.size(), "call"));
+    Json listed = Json::array();
+    for (const ActivityCalls::Call& call : made) {
+        reply.detail += ActivityCalls::describe(call) + "\n";
+        listed.push_back(ActivityCalls::toJson(call));
+    }
+    reply.data["calls"] = std::move(listed);
+    return reply;
+}
+
 Reply Player::language(const Command& command) {
     const std::string& code = command.arg(0);
     const ember::LanguageType language = code == "ja"   ? ember::LanguageType::JAPANESE
@@ -540,6 +566,25 @@ Reply Player::expectHint(const Command& command) {
     return Reply::success("hint " + command.arg(1) + " is " + now);
 }
 
+Reply Player::expectCall(const Command& command) {
+    const std::span<const std::string> arguments = std::span(command.args).subspan(2);
+    if (const std::optional<ActivityCalls::Call> call = calls_.takeFirst(command.arg(1), arguments)) {
+        Reply reply = Reply::success("called " + ActivityCalls::describe(*call));
+        reply.data["call"] = ActivityCalls::toJson(*call);
+        return reply;
+    }
+    std::string made;
+    for (const ActivityCalls::Call& call : calls_.pending()) {
+        made += (made.empty() ? "" : "; ") + ActivityCalls::describe(call);
+    }
+    std::string wanted = command.arg(1);
+    for (const std::string& argument : arguments) {
+        wanted += " " + argument;
+    }
+    return Reply::failure("no call " + inQuotes(wanted) + " among the calls not reported yet (" +
+                          (made.empty() ? "there are none" : made) + ")");
+}
+
 // --- the session --------------------------------------------------------------------------
 
 Reply Player::help(const Command& command) {
@@ -550,10 +595,8 @@ Reply Player::help(const Command& command) {
         if (!name.empty() && spec.name() != name) continue;
         std::string usage(spec.usage);
         usage.resize(std::max<std::size_t>(usage.size() + 2, 44), ' ');
-        reply.detail +=
-            usage + std::string(spec.summary) + (spec.handler ? "" : " [not available yet]") + "\n";
-        rows.push_back(
-            {{"usage", spec.usage}, {"summary", spec.summary}, {"available", spec.handler != nullptr}});
+        reply.detail += usage + std::string(spec.summary) + "\n";
+        rows.push_back({{"usage", spec.usage}, {"summary", spec.summary}});
     }
     if (rows.empty()) return Reply::failure("no command " + inQuotes(name));
     reply.data["commands"] = std::move(rows);

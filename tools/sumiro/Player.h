@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ActivityCalls.h"
 #include "Command.h"
 #include "CommandSpec.h"
 #include "Reply.h"
@@ -31,7 +32,8 @@ public:
         std::string writableFolder;
     };
 
-    /// Points the engine's files at the options and launches GameApp; see isLaunched().
+    /// Points the engine's files at the options, forgets what the stand-in activity was told
+    /// and launches GameApp; see isLaunched().
     explicit Player(const Options& options);
     /// Shuts the game down and forgets the scenes the managers pointed at.
     ~Player();
@@ -44,7 +46,7 @@ public:
     /// Every command, in the order help lists them.
     static std::span<const CommandSpec> commands();
 
-    /// Runs one parsed command; a row without a handler answers "not available yet".
+    /// Runs one parsed command.
     Reply run(const Command& command);
 
 private:
@@ -62,6 +64,7 @@ private:
     Reply type(const Command& command);
     Reply video(const Command& command);
     Reply jni(const Command& command);
+    Reply calls(const Command& command);
     Reply language(const Command& command);
     Reply seed(const Command& command);
     Reply random(const Command& command);
@@ -74,6 +77,7 @@ private:
     Reply expectItem(const Command& command);
     Reply expectCondition(const Command& command);
     Reply expectHint(const Command& command);
+    Reply expectCall(const Command& command);
     Reply help(const Command& command);
     Reply quit(const Command& command);
 
@@ -93,6 +97,7 @@ private:
     static void forgetScenes();
 
     ember::Host host_;
+    ActivityCalls calls_;
 };
 
 }  // namespace sumiro

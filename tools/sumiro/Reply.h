@@ -20,6 +20,8 @@ struct Reply {
     std::string detail;
     /// The same detail for programs, merged into the command's JSON line.
     Json data = Json::object();
+    /// The game's log lines the command caused, when they are kept for the reply (JSON mode).
+    Json log = Json::array();
 
     static Reply success(std::string message);
     static Reply failure(std::string message);

@@ -49,6 +49,7 @@ void ReplyWriter::writeJson(int line, std::string_view name, const Reply& reply)
             object[key] = value;
         }
     }
+    if (!reply.log.empty()) object["log"] = reply.log;
     // Node names and texts come from files and users: never let bad UTF-8 end the session.
     out_ << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }

@@ -11,7 +11,8 @@ namespace sumiro {
 /// Writes answers either as text for people or, for programs, as one JSON object a line.
 ///
 /// Text: a success prints its message and detail; a failure prints "line N: command: reason".
-/// JSON: {"line", "command", "ok", then "message" and the reply's data, or "error"}.
+/// JSON: {"line", "command", "ok", then "message" and the reply's data, or "error"; then "log"
+/// when the command made the game log}.
 class ReplyWriter {
 public:
     ReplyWriter(std::ostream& out, bool json);

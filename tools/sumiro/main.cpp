@@ -1,87 +1,89 @@
 // The console player: starts the game as the platform would and lets a person or a script
 // play it by typing commands.
 
-#include <cstring>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "CommandLine.h"
 #include "Console.h"
 #include "DataFolder.h"
+#include "GameLog.h"
 #include "Player.h"
 #include "ReplyWriter.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: sumiro [--data DIR] [--fresh] [--script FILE] [--json]\n"
-    "  --data DIR     the writable folder (default: $XDG_DATA_HOME/sumiro or ~/.local/share/sumiro)\n"
-    "  --fresh        empty the writable folder first\n"
-    "  --script FILE  run the file's commands and exit; the first failure exits with status 1\n"
-    "  --json         answer with one JSON object a line\n"
-    "Without a script, commands are read from standard input; 'help' lists them.\n";
+// The exit status of options that cannot be used.
+constexpr int kBadOptions = 2;
 
-struct Arguments {
-    std::string data = sumiro::DataFolder::defaultPath();
-    std::string script;
-    bool fresh = false;
-    bool json = false;
-};
+int refuse(const std::string& reason) {
+    std::cerr << "sumiro: " << reason << "\n";
+    return kBadOptions;
+}
 
-/// Reads the options; false (after a message) when they cannot be used.
-bool parseArguments(int argc, char** argv, Arguments& arguments) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (option == "--fresh") {
-            arguments.fresh = true;
-        } else if (option == "--json") {
-            arguments.json = true;
-        } else if (option == "--data" && hasValue) {
-            arguments.data = argv[++i];
-        } else if (option == "--script" && hasValue) {
-            arguments.script = argv[++i];
-        } else {
-            std::cerr << "sumiro: cannot use option '" << option << "'\n" << kUsage;
-            return false;
-        }
+/// The folder that holds the pack: the game looks its files up under "res/" there.
+std::string resourceRootOf(const std::string& pack, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    fs::path folder = fs::absolute(pack, failure).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // a trailing '/'
+    if (failure || !fs::is_directory(folder, failure)) {
+        error = "no resource pack at " + pack;
+    } else if (folder.filename() != "res") {
+        error =
+            "the resource pack must be a folder named res (the game looks its files up under res/): " + pack;
     }
-    return true;
+    return error.empty() ? folder.parent_path().string() : "";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << kUsage;
-        return 0;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const sumiro::CommandLine::Result line = sumiro::CommandLine::parse(arguments);
+    switch (line.action) {
+        case sumiro::CommandLine::Action::Help:
+            std::cout << sumiro::CommandLine::usage();
+            return 0;
+        case sumiro::CommandLine::Action::Version:
+            std::cout << sumiro::CommandLine::version() << "\n";
+            return 0;
+        case sumiro::CommandLine::Action::Refuse:
+            return refuse(line.error + " (sumiro --help lists the options)");
+        case sumiro::CommandLine::Action::Play:
+            break;
     }
-    Arguments arguments;
-    if (!parseArguments(argc, argv, arguments)) return 2;
+    const sumiro::CommandLine::Options& options = line.options;
 
-    std::ifstream script;
-    if (!arguments.script.empty()) {
-        script.open(arguments.script);
-        if (!script) {
-            std::cerr << "sumiro: cannot read the script " << arguments.script << "\n";
-            return 2;
-        }
-    }
     std::string error;
-    const std::string data = sumiro::DataFolder::prepare(arguments.data, arguments.fresh, error);
-    if (data.empty()) {
-        std::cerr << "sumiro: " << error << "\n";
-        return 2;
+    const std::string resourceRoot = resourceRootOf(options.pack, error);
+    if (!error.empty()) return refuse(error);
+    const bool fromStandardInput = options.script.empty() || options.script == "-";
+    std::ifstream script;
+    if (!fromStandardInput) {
+        // A folder opens as a stream too, and would read as an empty script that passes.
+        if (!std::filesystem::is_directory(options.script)) script.open(options.script);
+        if (!script.is_open()) return refuse("cannot read the script " + options.script);
     }
+    const std::string data = sumiro::DataFolder::prepare(options.data, options.fresh, error);
+    if (data.empty()) return refuse(error);
 
-    const std::string resourceRoot = std::filesystem::path(SUMIRO_RES_DIR).parent_path().string();
+    // The log outlives the game, so that the lines of its shutdown are written the same way.
+    sumiro::GameLog log(std::cerr, options.quiet);
     sumiro::Player player({resourceRoot, data});
     if (!player.isLaunched()) {
         std::cerr << "sumiro: the game did not launch\n";
         return 1;
     }
-    sumiro::ReplyWriter writer(std::cout, arguments.json);
-    sumiro::Console console(player, writer);
-    return arguments.script.empty() ? console.run(std::cin, false) : console.run(script, true);
+    sumiro::ReplyWriter writer(std::cout, options.json);
+    sumiro::Console console(player, writer, options.json ? &log : nullptr);
+    // Piped commands are a script too: nobody is there to see a failure and carry on.
+    const bool stopAtFailure = !options.script.empty() || !::isatty(STDIN_FILENO);
+    return console.run(fromStandardInput ? std::cin : script, stopAtFailure);
 }
