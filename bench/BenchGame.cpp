@@ -5,6 +5,7 @@
 
 #include "App/GameApp.h"
 #include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
@@ -59,6 +60,8 @@ void BenchGame::freshProcess() const {
     dropTableManagers();
     folder_.empty();
     ember::Settings::getInstance()->clear();
+    // The manager lives for the process: only its first use would write a fresh store's defaults.
+    DataManager::getInstance()->initialSetting();
     ember::Audio::getInstance()->reset();
     ember::Random::getInstance()->reset();
     forgetScenes();

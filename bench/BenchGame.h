@@ -10,9 +10,9 @@ class GameScene;
 class ObjectLayer;
 
 /// The game as a new process meets it, for one benchmark run: the stand-in pack, a fresh writable
-/// folder, a silent log, and the managers, the random source and the puzzles' entries as a fresh
-/// install has them. Only what launch() and enterGame() do runs the game; a benchmark times the
-/// frames after them.
+/// folder with the first-run settings, a silent log, and the managers, the random source and the
+/// puzzles' entries as a fresh install has them. Only what launch() and enterGame() do runs the
+/// game; a benchmark times the frames after them.
 class BenchGame {
 public:
     explicit BenchGame(BenchFolder::Medium medium = BenchFolder::Medium::DISK);
