@@ -21,9 +21,6 @@ namespace {
 // Game seconds in which the player must have won; past them the run is a failure.
 constexpr double kTimeout = 300;
 const ember::Vec2 kAnywhere(320, 600);
-// The title's start tap blocks input for 2 s; each tutorial page takes 1.5 s to show.
-constexpr double kAfterStart = 2.1;
-constexpr double kAfterPage = 1.6;
 // Where a noodle must be when the player taps: the scoop catches it 0.1 s later.
 constexpr float kTapZoneMin = 20;
 constexpr float kTapZoneMax = 180;
@@ -46,23 +43,15 @@ GameLayer* openHost(BenchGame& session, ItemManager::ItemType cassette) {
     return host;
 }
 
-// The start tap and the tutorial's pages.
-void playTheTutorial(FrameTimer& timer, MiniGameLayer* game, int pages) {
+// The start tap, then a tap on each tutorial page once it is fully shown and input is free; false
+// when a page never is.
+bool playTheTutorial(FrameTimer& timer, MiniGameLayer* game, int pages) {
     timer.tap(part(game, "start"));
-    timer.seconds(kAfterStart);
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 1; page <= pages; ++page) {
+        const ember::Node* shown = part(game, "tutorial_" + std::to_string(page));
+        const auto ready = [shown] { return shown->getOpacity() == 255 && !sumiro::BlockProbe::isBlocked(); };
+        if (!timer.waitUntil(ready, kTimeout)) return false;
         timer.tap(part(game, "black"));
-        timer.seconds(kAfterPage);
-    }
-}
-
-// Plays frames until the host is gone, asking the player each frame; false on a timeout.
-template <class Move>
-bool playUntilClosed(const ember::WeakRef<GameLayer>& host, Move move) {
-    const double until = ember::Stage::getInstance()->getTime() + kTimeout;
-    while (host) {
-        if (ember::Stage::getInstance()->getTime() >= until) return false;
-        move();
     }
     return true;
 }
@@ -80,44 +69,48 @@ bool noodleAtHand(MiniGameLayer* game) {
     return false;
 }
 
-void noodleGameInPlay(benchmark::State& state) {
+// Plays the cassette's game to its win in every run: the tutorial's pages, then the player's moves
+// (each a tap or a frame) until the host has closed.
+template <class Game, class Move>
+void playToTheWin(benchmark::State& state, ItemManager::ItemType cassette, int pages, Move move) {
     FrameTimer timer;
     ember::WeakRef<GameLayer> host;
-    FirstGameLayer* noodles = nullptr;
-    const auto open = [&](BenchGame& session) -> std::string {
-        host = openHost(session, ItemManager::ItemType(1));
-        noodles = host ? dynamic_cast<FirstGameLayer*>(host->getGame()) : nullptr;
-        return noodles ? "" : "the noodle game did not open";
+    Game* game = nullptr;
+    const auto open = [&](BenchGame& session) {
+        host = openHost(session, cassette);
+        game = host ? dynamic_cast<Game*>(host->getGame()) : nullptr;
+        return game ? std::string() : std::string("the game did not open");
     };
-    const auto play = [&](BenchGame&) -> std::string {
-        playTheTutorial(timer, noodles, 2);
-        const bool won = playUntilClosed(host, [&] {
-            if (noodleAtHand(noodles) && !sumiro::BlockProbe::isBlocked()) {
-                timer.tap(kAnywhere);
-            } else {
-                timer.frame();
-            }
-        });
-        return won ? "" : "the noodle game was not won in time";
+    const auto play = [&](BenchGame&) {
+        if (!playTheTutorial(timer, game, pages)) return std::string("a tutorial page was never shown");
+        const double until = ember::Stage::getInstance()->getTime() + kTimeout;
+        while (host) {
+            if (ember::Stage::getInstance()->getTime() >= until)
+                return std::string("the game was not won in time");
+            move(timer, game);
+        }
+        return std::string();
     };
     timedRuns(state, BenchFolder::Medium::DISK, open, play);
     timer.report(state);
 }
+
+void noodleGameInPlay(benchmark::State& state) {
+    playToTheWin<FirstGameLayer>(state, ItemManager::ItemType(1), 2,
+                                 [](FrameTimer& timer, FirstGameLayer* noodles) {
+                                     if (noodleAtHand(noodles) && !sumiro::BlockProbe::isBlocked()) {
+                                         timer.tap(kAnywhere);
+                                     } else {
+                                         timer.frame();
+                                     }
+                                 });
+}
 BENCHMARK(noodleGameInPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The player strikes the demonstration's drums back in order, one whenever input is free.
 void drumGameInPlay(benchmark::State& state) {
-    FrameTimer timer;
-    ember::WeakRef<GameLayer> host;
-    SecondGameLayer* drums = nullptr;
-    const auto open = [&](BenchGame& session) -> std::string {
-        host = openHost(session, ItemManager::ItemType(2));
-        drums = host ? dynamic_cast<SecondGameLayer*>(host->getGame()) : nullptr;
-        return drums ? "" : "the drum game did not open";
-    };
-    // The player strikes the demonstration's drums back in order, one whenever input is free.
-    const auto play = [&](BenchGame&) -> std::string {
-        playTheTutorial(timer, drums, 3);
-        const bool won = playUntilClosed(host, [&] {
+    playToTheWin<SecondGameLayer>(
+        state, ItemManager::ItemType(2), 3, [](FrameTimer& timer, SecondGameLayer* drums) {
             const auto& demo = drums->getDemoSequence();
             const std::size_t struck = drums->getPlayerSequence().size();
             if (drums->isPlayerTurn() && struck < demo.size() && !sumiro::BlockProbe::isBlocked()) {
@@ -126,10 +119,6 @@ void drumGameInPlay(benchmark::State& state) {
                 timer.frame();
             }
         });
-        return won ? "" : "the drum game was not won in time";
-    };
-    timedRuns(state, BenchFolder::Medium::DISK, open, play);
-    timer.report(state);
 }
 BENCHMARK(drumGameInPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
