@@ -1,7 +1,7 @@
 // A game-scene frame in which the tables are saved, the one thing a frame can wait on: the player
 // picks up the battery on the emptied tissue box, and the frame in which it reaches the item bar
-// saves every loaded table, each flushed to the disk with its folder. Its wall time, with the saves
-// and flushes it made, in a folder on the disk and in memory.
+// saves the tables, each changed one written and flushed to the disk with its folder. Its wall time,
+// with the saves and flushes it made, in a folder on the disk and in memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

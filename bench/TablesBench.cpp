@@ -1,4 +1,4 @@
-// Speed of the table layer on the pack's default tables: saving all three, and choosing the hint.
+// Speed of the table layer on the pack's default tables: saving all three changed, and choosing the hint.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -52,11 +52,23 @@ private:
     BenchFolder folder;
 };
 
+// Each round changes one flag in every table, since a table whose saved copy holds its bytes writes
+// nothing.
 void saveAll(benchmark::State& state, bool sync) {
     PackTables tables;
     CsvData::setSyncToDisk(sync);
-    for (auto _ : state)
-        CsvManager::getInstance()->saveAll();
+    auto* cache = CsvManager::getInstance();
+    const std::pair<const char*, const char*> flags[] = {
+        {"Item.csv", "isGet"}, {"Condition.csv", "isComplate"}, {"Hint.csv", "isOpen"}};
+    bool set = false;
+    for (auto _ : state) {
+        set = !set;
+        for (const auto& [name, column] : flags) {
+            CsvData* table = cache->getCsvData(name);
+            table->setValue(table->getIds().front(), column, set ? "1" : "0");
+        }
+        cache->saveAll();
+    }
     CsvData::setSyncToDisk(true);
 }
 

@@ -1,18 +1,12 @@
 #include "Common/CsvData.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <charconv>
 
 #include "Common/Common.h"
-#include "ember/FileStats.h"
 #include "ember/FileUtils.h"
 #include "ember/Log.h"
+#include "ember/SafeFile.h"
 
 namespace {
 
@@ -25,42 +19,11 @@ std::string cellAt(const CsvData::Row& row, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
 }
 
-std::string lastError(const char* step) {
-    return std::string(step) + ": " + std::strerror(errno);
-}
-
-// Writes all bytes to a new file at path, flushed to the disk when sync is set; "" or what failed.
-std::string writeFile(const std::string& path, const std::string& bytes, bool sync) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return lastError("open");
-    std::string error;
-    for (std::size_t done = 0; done < bytes.size() && error.empty();) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR) error = lastError("write");
-        if (written == 0) error = "write: nothing written";
-        if (written > 0) done += static_cast<std::size_t>(written);
-    }
-    if (error.empty() && sync) {
-        ember::FileStats::countSync();
-        if (::fsync(fd) != 0) error = lastError("fsync");
-    }
-    if (::close(fd) != 0 && error.empty()) error = lastError("close");
-    return error;
-}
-
-// Makes a rename inside the folder durable; "" or what failed.
-std::string syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return lastError("open folder");
-    ember::FileStats::countSync();
-    std::string error = ::fsync(fd) == 0 ? "" : lastError("fsync folder");
-    ::close(fd);
-    return error;
-}
-
-bool pathTaken(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+// A whole number, as every id of the game's tables is.
+bool isNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -80,7 +43,8 @@ CsvData* CsvData::create(const std::string& fileName) {
 
 CsvData* CsvData::createFromDefault(const std::string& fileName) {
     auto* table = new CsvData();
-    return make(table->initWithText(fileName, table->readFile(fileName, false)), table);
+    table->fileName = fileName;
+    return make(table->initWithText(fileName, table->readDefault()), table);
 }
 
 CsvData* CsvData::createWithText(const std::string& fileName, const std::string& text) {
@@ -89,7 +53,8 @@ CsvData* CsvData::createWithText(const std::string& fileName, const std::string&
 }
 
 bool CsvData::initWithFileName(const std::string& name) {
-    return initWithText(name, readFile(name, true));
+    fileName = name;
+    return initWithText(name, readSavedOrDefault());
 }
 
 bool CsvData::initWithText(const std::string& name, const std::string& text) {
@@ -106,18 +71,32 @@ bool CsvData::initWithText(const std::string& name, const std::string& text) {
     return true;
 }
 
-std::string CsvData::readFile(const std::string& name, bool preferSaved) {
-    auto* files = ember::FileUtils::getInstance();
-    if (preferSaved) {
-        std::string saved = files->getStringFromFile(savedCopyPath(name));
-        if (!saved.empty()) {
-            savedCopy = true;
-            ember::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
-            return saved;
-        }
+std::string CsvData::readSavedOrDefault() {
+    const std::string path = savedCopyPath(fileName);
+    ember::SafeFile::removeStaleTemporaries(path);
+    ember::SafeFile::Read saved = ember::SafeFile::read(path);
+    if (saved.found == ember::SafeFile::Found::BYTES) {
+        savedCopy = true;
+        onDisk = saved.bytes;
+        ember::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+        return std::move(saved.bytes);
     }
-    const std::string path = files->fullPathForFilename(name);
-    ember::log("%s:デフォルトデータ", name.c_str());
+    // Read as missing, it would be overwritten by the defaults at the next save.
+    if (saved.found == ember::SafeFile::Found::UNREADABLE &&
+        !keepSavedCopyAside("it cannot be read: " + saved.error)) {
+        blockSaving();
+    }
+    return readDefault();
+}
+
+std::string CsvData::readDefault() const {
+    ember::log("%s:デフォルトデータ", fileName.c_str());
+    return defaultText(fileName);
+}
+
+std::string CsvData::defaultText(const std::string& fileName) {
+    auto* files = ember::FileUtils::getInstance();
+    const std::string path = files->fullPathForResource(fileName);
     return path.empty() ? std::string() : files->getStringFromFile(path);
 }
 
@@ -163,6 +142,14 @@ void CsvData::logMissingId(const std::string& id) const {
 
 std::size_t CsvData::getValueCount(const std::string& id, const std::string& column) const {
     return getValue(id, column).size();
+}
+
+std::vector<std::string> CsvData::getIds() const {
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        if (!row.empty() && isNumber(row.front())) ids.push_back(row.front());
+    }
+    return ids;
 }
 
 std::vector<std::string> CsvData::getValues(const std::string& column) const {
@@ -298,20 +285,20 @@ std::string CsvData::toText() const {
     return Vantor::Common::joinStrings(written, LINE_SEPARATOR);
 }
 
-bool CsvData::save() const {
-    const std::string folder = ember::FileUtils::getInstance()->getWritablePath();
-    const std::string path = folder + fileName;
-    const std::string temporary = path + ".tmp";
-    std::string error = writeFile(temporary, toText(), syncToDisk);
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError("rename");
+bool CsvData::save() {
+    const std::string path = savedCopyPath(fileName);
+    if (saveBlocked) {
+        ember::log("CsvData: %s is not saved: the damaged copy there could not be kept aside", path.c_str());
+        return false;
+    }
+    std::string text = toText();
+    if (onDisk == text) return true;
+    const std::string error = ember::SafeFile::replace(path, text, syncToDisk);
     if (!error.empty()) {
-        ::unlink(temporary.c_str());
         ember::log("CsvData: could not save %s (%s); the earlier copy is kept", path.c_str(), error.c_str());
         return false;
     }
-    ember::FileStats::countSave();
-    const std::string folderError = syncToDisk ? syncFolder(folder) : "";
-    if (!folderError.empty()) ember::log("CsvData: saved %s but %s", path.c_str(), folderError.c_str());
+    onDisk = std::move(text);
     return true;
 }
 
@@ -322,17 +309,16 @@ void CsvData::output() const {
         ember::log("%s", makeCsvLine(row).c_str());
 }
 
-bool CsvData::keepSavedCopyAside(const std::string& reason) const {
+bool CsvData::keepSavedCopyAside(const std::string& reason) {
     const std::string path = savedCopyPath(fileName);
-    std::string aside = path + ".damaged";
-    for (int n = 2; pathTaken(aside); ++n)
-        aside = path + ".damaged-" + Vantor::Common::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        const std::string error = lastError("rename");
+    std::string error;
+    const std::string aside = ember::SafeFile::keepAside(path, error);
+    if (aside.empty()) {
         ember::log("CsvData: the saved copy %s cannot serve (%s) and could not be kept aside (%s)",
                    path.c_str(), reason.c_str(), error.c_str());
         return false;
     }
+    onDisk.reset();
     ember::log("CsvData: the saved copy %s cannot serve (%s); kept as %s, reading the default", path.c_str(),
                reason.c_str(), aside.c_str());
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +11,8 @@
 // One CSV table in memory: lookups by id and column name, cell writes, and saving to the writable folder.
 // Format: "\n" between lines ("\r" dropped on reading), "," between cells with no quoting, backslash-n
 // for a line break inside a cell, first line the column names, first cell of a row its id (compared as
-// text). A saved copy in the writable folder is read in preference to the default in the search paths.
+// text). A saved copy in the writable folder is read in preference to the default in the search paths;
+// one that is there but cannot be read is kept aside, or else never written over.
 class CsvData : public ember::Node {
 public:
     using Row = std::vector<std::string>;
@@ -25,6 +27,7 @@ public:
     static CsvData* createWithText(const std::string& fileName, const std::string& text);
 
     // Reads the saved copy or else the default and builds the header and rows; false without lines.
+    // Temporary files that a save cut short left in the writable folder are removed first.
     bool initWithFileName(const std::string& fileName);
     // Builds the header and rows from text already read.
     bool initWithText(const std::string& fileName, const std::string& text);
@@ -35,6 +38,9 @@ public:
     std::string getValue(const std::string& id, const std::string& column) const;
     // The length in bytes of getValue.
     std::size_t getValueCount(const std::string& id, const std::string& column) const;
+    // The ids of the rows in row order, leaving out every id that is not a whole number (such as the
+    // empty one of the row that a final line break adds): the ids the game's readers go through.
+    std::vector<std::string> getIds() const;
     // That column's cell of every row in row order (empty when the header lacks the column).
     std::vector<std::string> getValues(const std::string& column) const;
     // The row maps of every row whose cell in that column equals value.
@@ -46,6 +52,8 @@ public:
     std::vector<RowMap> getAllValues() const;
     // The column names of the header.
     const std::vector<std::string>& getKeys() const { return keys; }
+    // The data rows as read, each with the cells it has.
+    const std::vector<Row>& getRows() const { return rows; }
     // The number of data rows.
     int getCount() const { return static_cast<int>(rows.size()); }
     // The index of the first row with this id, or -1.
@@ -82,18 +90,25 @@ public:
     // The exact bytes that save writes: header and rows, no line break after the last line.
     std::string toText() const;
     // Writes the table to the writable folder through a temporary file renamed over the saved copy, so
-    // a failure at any point leaves the earlier copy whole. Logs and returns false on failure.
-    bool save() const;
+    // a failure at any point leaves the earlier copy whole. Writes nothing when the saved copy already
+    // holds these bytes from the last read or save. Logs and returns false on failure.
+    bool save();
     // Logs the file name, the header line and every row line.
     void output() const;
 
-    // Moves the saved copy aside to a free name beside it so that nothing is lost, logging why and where.
-    bool keepSavedCopyAside(const std::string& reason) const;
+    // Moves the saved copy aside to a free name beside it so that nothing is lost, logging why and where;
+    // false (logged) when it cannot move.
+    bool keepSavedCopyAside(const std::string& reason);
+    // From now on save writes nothing and logs: the file in the writable folder is a damaged copy that
+    // could not be kept aside.
+    void blockSaving() { saveBlocked = true; }
     // Whether the table was read from the saved copy in the writable folder.
     bool isSavedCopy() const { return savedCopy; }
     const std::string& getFileName() const { return fileName; }
     // Where the saved copy of a table lives: the writable folder followed by the file name.
     static std::string savedCopyPath(const std::string& fileName);
+    // The default copy's text from the search paths, without a log line; empty when it cannot be read.
+    static std::string defaultText(const std::string& fileName);
 
     // Whether save flushes the file and the folder to the disk (on by default; benchmarks turn it off).
     static void setSyncToDisk(bool enabled) { syncToDisk = enabled; }
@@ -101,8 +116,10 @@ public:
 private:
     static CsvData* make(bool initialised, CsvData* table);
     static std::vector<std::string> readLines(const std::string& text);
-    // The saved copy's text when preferred and present, else the default's (empty when unreadable).
-    std::string readFile(const std::string& name, bool preferSaved);
+    // The saved copy's text when it can be read, else the default's.
+    std::string readSavedOrDefault();
+    // The default copy's text, logged as the one read.
+    std::string readDefault() const;
     RowMap rowMap(const Row& row) const;
     void logMissingId(const std::string& id) const;
     // Drops the id index after a change to the rows' order or ids; the next lookup rebuilds it.
@@ -116,6 +133,9 @@ private:
     std::vector<std::string> keys;
     std::vector<Row> rows;
     bool savedCopy = false;
+    bool saveBlocked = false;
+    // The bytes the saved copy holds, as last read or saved; none when unknown or absent.
+    std::optional<std::string> onDisk;
     // The first row of each id, built on the first lookup after a change.
     mutable std::unordered_map<std::string, int> firstRowOfId;
     mutable bool indexed = false;

@@ -1,13 +1,28 @@
 #include "Manager/DataManager.h"
 
+#include <algorithm>
+
 #include "Manager/TimeManager.h"
+#include "ember/Log.h"
 #include "ember/Settings.h"
 
 namespace {
 constexpr int kDefaultVolume = 100;
+constexpr int kMinVolume = 0;
+constexpr int kMaxVolume = 100;
 
 ember::Settings* store() {
     return ember::Settings::getInstance();
+}
+
+// A stored volume outside 0-100 is brought into range, in the store too.
+void clampVolume(const char* key) {
+    const int stored = store()->getIntegerForKey(key);
+    const int clamped = std::clamp(stored, kMinVolume, kMaxVolume);
+    if (clamped == stored) return;
+    ember::log("DataManager: the stored volume \"%s\" is %d, outside %d-%d; %d is used", key, stored,
+               kMinVolume, kMaxVolume, clamped);
+    store()->setIntegerForKey(key, clamped);
 }
 }  // namespace
 
@@ -33,16 +48,18 @@ DataManager* DataManager::create() {
 bool DataManager::init() {
     if (!ember::Node::init()) return false;
     initialSetting();
+    clampVolume(BGM);
+    clampVolume(SE);
     return true;
 }
 
 void DataManager::initialSetting() {
     if (isInitialSetting()) return;
-    // The flag goes first: each write is atomic, and a store cut short after it stays silent
-    // until the player moves the sliders.
-    store()->setBoolForKey(INITIAL_SETTING, true);
+    // The flag goes last: each write is atomic, so a first launch cut short anywhere leaves either
+    // no flag (the next launch writes the defaults again) or the flag with both volumes.
     store()->setIntegerForKey(SE, kDefaultVolume);
     store()->setIntegerForKey(BGM, kDefaultVolume);
+    store()->setBoolForKey(INITIAL_SETTING, true);
 }
 
 bool DataManager::isInitialSetting() const {

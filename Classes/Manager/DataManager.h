@@ -19,10 +19,12 @@ public:
     static DataManager* getInstance();
     /// A new manager; creating one writes the first-run defaults when they are missing.
     static DataManager* create();
-    /// Writes the first-run defaults (initialSetting).
+    /// Writes the first-run defaults (initialSetting) and brings a stored volume outside 0-100 into
+    /// range, with a log line.
     bool init() override;
 
-    /// On a store without the flag: the flag, then "se" 100, then "bgm" 100.
+    /// On a store without the flag: "se" 100, then "bgm" 100, then the flag, so that the flag is
+    /// only ever stored after the volumes.
     void initialSetting();
     /// Whether the first-run defaults were written.
     bool isInitialSetting() const;

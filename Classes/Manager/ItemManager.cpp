@@ -34,7 +34,7 @@ void ItemManager::destroyInstance() {
 bool ItemManager::init() {
     if (!Node::init()) return false;
     using namespace CsvConstants;
-    for (const auto& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getValues(Keys::ID)) {
+    for (const auto& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getIds()) {
         items.pushBack(Item::createWithId(id));
     }
     return true;

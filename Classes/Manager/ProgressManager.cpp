@@ -41,7 +41,7 @@ CsvData* table(const char* fileName) {
 // Writes "0" into these columns of every row, column after column within a row.
 void clearColumns(const char* fileName, const std::vector<const char*>& columns) {
     CsvData* data = table(fileName);
-    for (const auto& id : data->getValues(Keys::ID)) {
+    for (const auto& id : data->getIds()) {
         for (const char* column : columns)
             data->setValue(id, column, UNSET);
     }
@@ -65,7 +65,7 @@ void ProgressManager::destroyInstance() {
 bool ProgressManager::init() {
     if (!Node::init()) return false;
     closeAllPanels();
-    for (const auto& id : table(FileName::CONDITION)->getValues(Keys::ID)) {
+    for (const auto& id : table(FileName::CONDITION)->getIds()) {
         conditions.pushBack(Condition::createWithId(id));
     }
     return true;
@@ -112,7 +112,7 @@ bool ProgressManager::isObsolete(const Hint& hint) {
 
 Hint* ProgressManager::getHint() {
     Hint* last = nullptr;
-    for (const auto& id : table(FileName::HINT)->getValues(Keys::ID)) {
+    for (const auto& id : table(FileName::HINT)->getIds()) {
         last = Hint::createWithId(id);
         if (last && !isObsolete(*last)) return last;
     }
@@ -166,7 +166,7 @@ void ProgressManager::resetAllData() {
 void ProgressManager::resetGingerBread() {
     closeAllPanels();
     CsvData* items = table(FileName::ITEM);
-    for (const auto& id : items->getValues(Keys::ID)) {
+    for (const auto& id : items->getIds()) {
         if (Vantor::Common::stoi(id) > LAST_PUZZLE_ITEM) items->setValue(id, Keys::Item::IS_GET, UNSET);
     }
     CsvManager::getInstance()->saveAll();

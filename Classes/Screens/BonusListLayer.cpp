@@ -51,7 +51,7 @@ bool BonusListLayer::init() {
 int BonusListLayer::getGingerCount() {
     using namespace CsvConstants;
     int count = 0;
-    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getValues(Keys::ID)) {
+    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getIds()) {
         if (Vantor::Common::stoi(id) >= kFirstBonusItem && Item::createWithId(id)->isGet()) ++count;
     }
     return count;

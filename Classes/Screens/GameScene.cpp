@@ -78,10 +78,12 @@ void GameScene::findParts(ember::Node* root) {
 }
 
 void GameScene::setupHeader() {
-    itemListLayer = ItemListLayer::create();
-    bonusListLayer = BonusListLayer::create();
+    // Without a header (already logged) there is no bar and no counter: a layer made and never
+    // added would be freed at the end of the frame while still pointed at.
     if (!header) return;
+    itemListLayer = ItemListLayer::create();
     if (itemListLayer) header->addChild(itemListLayer);
+    bonusListLayer = BonusListLayer::create();
     if (bonusListLayer) header->addChild(bonusListLayer);
 }
 

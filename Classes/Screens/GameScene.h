@@ -29,9 +29,9 @@ public:
 
     /// A copy of the layer stack, top last.
     ember::RefVector<ObjectLayer> getObjectLayers() const { return objectLayers; }
-    /// The item bar in the header.
+    /// The item bar in the header; none when the scene file has no header.
     ItemListLayer* getItemListLayer() const { return itemListLayer; }
-    /// The bonus counter in the header.
+    /// The bonus counter in the header; none when the scene file has no header.
     BonusListLayer* getBonusListLayer() const { return bonusListLayer; }
 
     /// Pushes a layer and sets the footer for it.
@@ -81,7 +81,7 @@ public:
 private:
     /// Finds the header, footer, container, blocker and buttons under the scene file's root.
     void findParts(ember::Node* root);
-    /// The item bar, then the bonus counter, into the header.
+    /// The item bar, then the bonus counter, into the header; neither without a header.
     void setupHeader();
     /// On the first game the tutorial after 1 s; later games allow the memo pad at once.
     void setupTutorial();

@@ -99,7 +99,7 @@ void ItemListLayer::setupMenu(ember::Node* bar) {
 
 void ItemListLayer::setupItemObjects() {
     using namespace CsvConstants;
-    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getValues(Keys::ID)) {
+    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getIds()) {
         items.pushBack(Item::createWithId(id));
     }
 }

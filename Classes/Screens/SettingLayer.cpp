@@ -48,13 +48,15 @@ SettingLayer::~SettingLayer() {
 
 bool SettingLayer::init() {
     if (!BaseLayer::initWithColor(ember::Color4B(0, 0, 0, 0))) return false;
-    root = ember::SceneReader::load(Names::NAME);
-    auto* closeButton = partOf<ember::Widget>(root, Names::CLOSE);
+    ember::Node* file = ember::SceneReader::load(Names::NAME);
+    auto* closeButton = partOf<ember::Widget>(file, Names::CLOSE);
     if (!closeButton) {
-        // Nothing could close it: it would swallow every touch with the memo pad disabled.
+        // Nothing could close it: it would swallow every touch with the memo pad disabled. The file
+        // is not kept: unadded, it goes at the end of the frame.
         runAction(ember::CallFunc::create([this] { removeFromParent(); }));
         return true;
     }
+    root = file;
     addChild(root);
     root->setOpacity(0);
     root->runAction(ember::FadeIn::create(kFadeSeconds));

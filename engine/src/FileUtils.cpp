@@ -91,6 +91,21 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
+bool FileUtils::isInsidePack(const std::string& name) {
+    const fs::path path(name);
+    if (path.is_absolute()) return false;
+    for (const fs::path& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::string FileUtils::fullPathForResource(const std::string& name) const {
+    if (isInsidePack(name)) return fullPathForFilename(name);
+    log("FileUtils: the resource name \"%s\" leads outside the pack; refused", name.c_str());
+    return {};
+}
+
 bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }

@@ -40,7 +40,7 @@ std::string_view numberElement(std::string_view text) {
 }  // namespace
 
 float ParticleFile::readDuration(const std::string& fileName) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    const std::string path = FileUtils::getInstance()->fullPathForResource(fileName);
     if (path.empty()) {
         log("ParticleFile: cannot find %s; treated as endless", fileName.c_str());
         return ENDLESS;

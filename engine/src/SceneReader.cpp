@@ -224,7 +224,16 @@ private:
         for (const auto& item : object.items()) {
             if (!isKnownKey(item.key())) note(path, "unknown field \"" + item.key() + "\"; ignored");
         }
+        refuseOutsideThePack(path, "tex", out.texture);
+        refuseOutsideThePack(path, "file", out.file);
         return true;
+    }
+
+    // A picture or particle name that would open a file outside the pack is dropped.
+    void refuseOutsideThePack(const std::string& path, const char* key, std::string& name) const {
+        if (FileUtils::isInsidePack(name)) return;
+        note(path, std::string("\"") + key + "\" \"" + name + "\" leads outside the pack; refused");
+        name.clear();
     }
 
     Result readChildren(const Json& object, const std::string& path, int depth, D& out) const {
@@ -327,7 +336,7 @@ Node* build(const D& d) {
 }  // namespace
 
 Node* SceneReader::load(const std::string& fileName) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    const std::string path = FileUtils::getInstance()->fullPathForResource(fileName);
     if (path.empty()) {
         log("SceneReader: cannot find scene file %s", fileName.c_str());
         return nullptr;

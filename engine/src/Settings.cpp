@@ -1,13 +1,12 @@
 #include "ember/Settings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include "ember/FileStats.h"
 #include "ember/FileUtils.h"
 #include "ember/JsonInput.h"
 #include "ember/Log.h"
+#include "ember/SafeFile.h"
 
 namespace ember {
 
@@ -50,6 +49,7 @@ void Settings::reload() {
 
 void Settings::clear() {
     values_.clear();
+    saveBlocked_ = false;
     loadedFrom_ = getFilePath();
     std::error_code error;
     std::filesystem::remove(loadedFrom_, error);
@@ -67,14 +67,27 @@ void Settings::ensureLoaded() {
 
 void Settings::load() {
     values_.clear();
+    saveBlocked_ = false;
     loadedFrom_ = getFilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(loadedFrom_, error)) return;
-    const Json stored = Json::parse(FileUtils::getInstance()->getStringFromFile(loadedFrom_), nullptr, false);
-    if (!stored.is_object()) {
-        log("Settings: %s is damaged; starting with an empty store", loadedFrom_.c_str());
+    SafeFile::removeStaleTemporaries(loadedFrom_);
+    const SafeFile::Read stored = SafeFile::read(loadedFrom_);
+    if (stored.found == SafeFile::Found::NOTHING) return;
+    if (stored.found == SafeFile::Found::UNREADABLE) {
+        log("Settings: %s cannot be read (%s); starting with an empty store", loadedFrom_.c_str(),
+            stored.error.c_str());
+        keepDamagedFileAside();
         return;
     }
+    if (!readValues(stored.bytes)) keepDamagedFileAside();
+}
+
+bool Settings::readValues(const std::string& text) {
+    const Json stored = Json::parse(text, nullptr, false);
+    if (!stored.is_object()) {
+        log("Settings: %s is damaged; starting with an empty store", loadedFrom_.c_str());
+        return false;
+    }
+    bool whole = true;
     for (const auto& [key, value] : stored.items()) {
         int number = 0;
         if (value.is_boolean()) {
@@ -84,31 +97,37 @@ void Settings::load() {
         } else {
             log("Settings: %s: key \"%s\" holds neither a bool nor an int; ignored", loadedFrom_.c_str(),
                 key.c_str());
+            whole = false;
         }
     }
+    return whole;
 }
 
-void Settings::save() const {
+void Settings::keepDamagedFileAside() {
+    std::string error;
+    const std::string aside = SafeFile::keepAside(loadedFrom_, error);
+    if (aside.empty()) {
+        saveBlocked_ = true;
+        log("Settings: %s could not be kept aside (%s); it is not written over", loadedFrom_.c_str(),
+            error.c_str());
+        return;
+    }
+    log("Settings: the damaged %s is kept as %s", loadedFrom_.c_str(), aside.c_str());
+    if (!values_.empty()) save();  // what could be read becomes the store on disk
+}
+
+void Settings::save() {
+    if (saveBlocked_) {
+        log("Settings: not saved; %s is a damaged file that could not be kept aside", loadedFrom_.c_str());
+        return;
+    }
     Json stored = Json::object();
     for (const auto& entry : values_) {
         std::visit([&stored, &entry](auto typed) { stored[entry.first] = typed; }, entry.second);
     }
-    const std::string temporary = loadedFrom_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << stored.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            log("Settings: cannot write %s", temporary.c_str());
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, loadedFrom_, error);
-    if (error) {
-        log("Settings: cannot replace %s: %s", loadedFrom_.c_str(), error.message().c_str());
-        return;
-    }
-    FileStats::countSave();
+    const std::string text = stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string error = SafeFile::replace(loadedFrom_, text, true);
+    if (!error.empty()) log("Settings: cannot replace %s: %s", loadedFrom_.c_str(), error.c_str());
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "Common/CsvData.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
+#include "Manager/DataManager.h"
 #include "TableSandbox.h"
 #include "ember/FileStats.h"
+#include "ember/Settings.h"
 
 namespace {
+
+using sumiro::test::dropPrivileges;
+using sumiro::test::limitFileSize;
+using sumiro::test::runInChild;
 
 // Owns a table made by one of the create functions, which hand over their reference.
 struct Table {
@@ -210,16 +218,47 @@ TEST_F(CsvDataTest, TheSavedCopyWinsOverTheDefault) {
               (std::vector<std::string>{"Item.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"}));
 }
 
-TEST_F(CsvDataTest, TheDefaultIsReadWhenNoSavedCopyHoldsData) {
-    for (const bool emptySavedCopy : {false, true}) {
-        sandbox.logLines.clear();
-        sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
-        if (emptySavedCopy) sandbox.putSaved("Item.csv", "");
+TEST_F(CsvDataTest, TheDefaultIsReadWithoutASavedCopy) {
+    sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
+    Table table(CsvData::create("Item.csv"));
+    EXPECT_FALSE(table->isSavedCopy());
+    EXPECT_EQ(table->getValue("1001", "isGet"), "0");
+    EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Item.csv:デフォルトデータ"}));
+}
+
+// A saved copy that is there but cannot be read is kept aside, never taken for a missing one that the
+// defaults may be saved over.
+TEST_F(CsvDataTest, AnUnreadableSavedCopyIsKeptAside) {
+    sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
+    std::filesystem::create_directory(sandbox.writable + "Item.csv");
+    TableSandbox::write(sandbox.writable + "Item.csv/inside", "progress");
+    Table table(CsvData::create("Item.csv"));
+    EXPECT_FALSE(table->isSavedCopy());
+    EXPECT_EQ(table->getValue("1001", "isGet"), "0");
+    EXPECT_EQ(sandbox.logged("cannot serve (it cannot be read: it is not a regular file); kept as"), 1);
+    EXPECT_EQ(sandbox.saved("Item.csv.damaged/inside"), "progress");
+    EXPECT_TRUE(table->save());
+    EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,0");
+}
+
+// Unprivileged, the copy cannot be read (mode 0) nor moved (the folder is read-only): the defaults read
+// instead are never saved over it.
+TEST_F(CsvDataTest, ASavedCopyThatCanNeitherBeReadNorKeptAsideIsNeverSavedOver) {
+    sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
+    sandbox.putSaved("Item.csv", "id,isGet\n1001,1");
+    ::chmod((sandbox.writable + "Item.csv").c_str(), 0);
+    ::chmod(sandbox.writable.c_str(), 0555);
+    const int verdict = runInChild([&] {
+        if (!dropPrivileges()) return 2;
         Table table(CsvData::create("Item.csv"));
-        EXPECT_FALSE(table->isSavedCopy());
-        EXPECT_EQ(table->getValue("1001", "isGet"), "0");
-        EXPECT_EQ(sandbox.logLines, (std::vector<std::string>{"Item.csv:デフォルトデータ"}));
-    }
+        const bool refused = !table->save() && sandbox.logged("is not saved") == 1;
+        return refused && sandbox.logged("and could not be kept aside") == 1 ? 0 : 1;
+    });
+    ::chmod(sandbox.writable.c_str(), 0755);
+    ::chmod((sandbox.writable + "Item.csv").c_str(), 0644);
+    if (verdict == 2) GTEST_SKIP() << "cannot drop privileges here";
+    EXPECT_EQ(verdict, 0);
+    EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,1");
 }
 
 TEST_F(CsvDataTest, ATableFoundNowhereIsEmpty) {
@@ -267,41 +306,73 @@ TEST_F(CsvDataTest, SaveReplacesTheSavedCopyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,0");
 }
 
-enum class Obstacle { FULL_DISK, FOLDER_IN_THE_WAY, READ_ONLY_FOLDER };
+// The saved copy already holds the bytes as read or last saved: the file is not written again.
+TEST_F(CsvDataTest, AnUnchangedTableWritesNothing) {
+    sandbox.putSaved("Item.csv", "id,isGet\n1001,0");
+    Table table(CsvData::create("Item.csv"));
+    // A second name for the file as it is: a new file put in its place leaves this one as it was.
+    const std::string asRead = sandbox.writable + "as-read";
+    std::filesystem::create_hard_link(sandbox.writable + "Item.csv", asRead);
+    ASSERT_TRUE(table->save());
+    EXPECT_TRUE(std::filesystem::equivalent(sandbox.writable + "Item.csv", asRead));
+
+    table->setValue("1001", "isGet", "1");
+    ASSERT_TRUE(table->save());
+    EXPECT_FALSE(std::filesystem::equivalent(sandbox.writable + "Item.csv", asRead));
+    const std::string asSaved = sandbox.writable + "as-saved";
+    std::filesystem::create_hard_link(sandbox.writable + "Item.csv", asSaved);
+    table->setValue("1001", "isGet", "1");  // the same value again
+    ASSERT_TRUE(table->save());
+    EXPECT_TRUE(std::filesystem::equivalent(sandbox.writable + "Item.csv", asSaved));
+}
+
+enum class Obstacle { FULL_DISK, READ_ONLY_FOLDER };
 
 // Saves NEW over OLD in a child process (unprivileged for the read-only folder, since root writes
 // through permissions) and answers the child's verdict: 0 = the save failed and said so.
 int saveAgainst(TableSandbox& sandbox, Obstacle obstacle) {
-    const std::string temporary = sandbox.writable + "Item.csv.tmp";
-    if (obstacle == Obstacle::FULL_DISK) std::filesystem::create_symlink("/dev/full", temporary);
-    if (obstacle == Obstacle::FOLDER_IN_THE_WAY) std::filesystem::create_directory(temporary);
     if (obstacle == Obstacle::READ_ONLY_FOLDER) ::chmod(sandbox.writable.c_str(), 0555);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (obstacle == Obstacle::READ_ONLY_FOLDER && ::geteuid() == 0 &&
-            (::setgid(65534) || ::setuid(65534))) {
-            ::_exit(2);
-        }
-        CsvData* table = CsvData::createWithText("Item.csv", "id,isGet\n1001,1");
-        const bool saved = table->save();
-        ::_exit(saved ? 1 : sandbox.logged("could not save") == 1 ? 0 : 3);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int verdict = runInChild([&] {
+        if (obstacle == Obstacle::FULL_DISK) limitFileSize(8);
+        if (obstacle == Obstacle::READ_ONLY_FOLDER && !dropPrivileges()) return 2;
+        Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,1"));
+        if (table->save()) return 1;
+        return sandbox.logged("could not save") == 1 ? 0 : 3;
+    });
     ::chmod(sandbox.writable.c_str(), 0755);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return verdict;
 }
 
 TEST_F(CsvDataTest, AFailingSaveIsLoggedAndKeepsTheEarlierCopy) {
-    for (const auto obstacle :
-         {Obstacle::FULL_DISK, Obstacle::FOLDER_IN_THE_WAY, Obstacle::READ_ONLY_FOLDER}) {
+    for (const auto obstacle : {Obstacle::FULL_DISK, Obstacle::READ_ONLY_FOLDER}) {
         sandbox.putSaved("Item.csv", "id,isGet\n1001,0");
         const int verdict = saveAgainst(sandbox, obstacle);
-        std::filesystem::remove_all(sandbox.writable + "Item.csv.tmp");
         if (verdict == 2) GTEST_SKIP() << "cannot drop privileges here";
         EXPECT_EQ(verdict, 0) << static_cast<int>(obstacle);
         EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,0") << static_cast<int>(obstacle);
+        EXPECT_EQ(sandbox.savedNames(), (std::vector<std::string>{"Item.csv"})) << static_cast<int>(obstacle);
     }
+}
+
+// Things planted under the temporary file's old fixed name: a save neither writes through the link nor
+// trips over the others, and the next read removes the stale files of that name, never a folder.
+TEST_F(CsvDataTest, APlantedTemporaryFileIsNeverWrittenThroughAndGoesAtTheNextRead) {
+    const std::string outside = sandbox.root + "/outside.txt";
+    TableSandbox::write(outside, "not the game's");
+    std::filesystem::create_symlink(outside, sandbox.writable + "Item.csv.tmp");
+    std::filesystem::create_symlink(outside, sandbox.writable + "Item.csv.tmp-000000");
+    TableSandbox::write(sandbox.writable + "Item.csv.tmp-stale1", "half a table");
+    std::filesystem::create_directory(sandbox.writable + "Item.csv.tmp-folder");
+
+    Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,1"));
+    ASSERT_TRUE(table->save());
+    EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,1");
+    EXPECT_EQ(TableSandbox::read(outside), "not the game's");
+
+    Table loaded(CsvData::create("Item.csv"));
+    EXPECT_EQ(sandbox.savedNames(), (std::vector<std::string>{"Item.csv", "Item.csv.tmp-folder"}));
+    EXPECT_EQ(TableSandbox::read(outside), "not the game's");
+    EXPECT_EQ(sandbox.logged("left by a save that was cut short"), 3);
 }
 
 std::string itemTable(const std::string& flag, const std::string& note) {
@@ -311,22 +382,26 @@ std::string itemTable(const std::string& flag, const std::string& note) {
     return text;
 }
 
-// A child saves two versions in turn, over and over, and is killed at random moments: the saved copy
-// must always be one version or the other, whole.
-TEST_F(CsvDataTest, AKillDuringSaveLeavesTheOldOrTheNewTable) {
+// A child plays first launches and table saves over and over and is killed at random moments: the saved
+// table must always be one version or the other, whole, and the settings never hold the first-run flag
+// without both volumes. The next read leaves no temporary file behind.
+TEST_F(CsvDataTest, AKillAtAnyMomentLeavesWholeTablesAndSettings) {
     const std::string older = itemTable("0", "short");
     const std::string newer = itemTable("1", std::string(300, 'n'));
     sandbox.putSaved("Item.csv", older);
+    auto* settings = ember::Settings::getInstance();
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> pause(0, 3000);
     for (int kill = 0; kill < 200; ++kill) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(10);
-            CsvData* versions[] = {CsvData::createWithText("Item.csv", older),
-                                   CsvData::createWithText("Item.csv", newer)};
-            for (unsigned i = 0;; ++i)
-                versions[i % 2]->save();
+            for (unsigned i = 0;; ++i) {
+                settings->clear();
+                DataManager::create();  // a first launch: the defaults are written
+                // A new table each time: one already saved would see its bytes on disk and write nothing.
+                CsvData::createWithText("Item.csv", i % 2 ? newer : older)->save();
+            }
         }
         ::usleep(static_cast<useconds_t>(pause(random)));
         ::kill(child, SIGKILL);
@@ -337,6 +412,13 @@ TEST_F(CsvDataTest, AKillDuringSaveLeavesTheOldOrTheNewTable) {
             << "after kill " << kill << ": " << onDisk.size() << " bytes";
         Table loaded(CsvData::create("Item.csv"));
         ASSERT_EQ(loaded->getCount(), 108);
+        settings->reload();
+        if (settings->getBoolForKey(DataManager::INITIAL_SETTING)) {
+            ASSERT_EQ(settings->getIntegerForKey(DataManager::SE), 100) << "after kill " << kill;
+            ASSERT_EQ(settings->getIntegerForKey(DataManager::BGM), 100) << "after kill " << kill;
+        }
+        for (const auto& name : sandbox.savedNames())
+            ASSERT_EQ(name.find(".tmp"), std::string::npos) << "after kill " << kill;
     }
 }
 
@@ -347,6 +429,7 @@ TEST_F(CsvDataTest, ASaveIsCountedWithItsFlushes) {
     const ember::FileStats::Counts before = ember::FileStats::get();
     ASSERT_TRUE(table->save());
     CsvData::setSyncToDisk(false);
+    table->setValue("1001", "isGet", "1");
     ASSERT_TRUE(table->save());
     CsvData::setSyncToDisk(true);
     const ember::FileStats::Counts after = ember::FileStats::get();

@@ -66,11 +66,20 @@ TEST_F(CsvManagerTest, TheOperationsByFileNameAnswerTrue) {
               "id,text,conditionId,conditionKey,isOpen\n3002,再用电池,1001,isUse,0");
 }
 
+// Hints 3001 to 3006, each locked.
+std::string hintTable() {
+    std::string text = "id,text,conditionId,conditionKey,isOpen";
+    for (int id = 3001; id <= 3006; ++id)
+        text += "\n" + std::to_string(id) + ",提示" + std::to_string(id) + ",1001,isGet,0";
+    return text;
+}
+const std::string HINT_ROWS = hintTable();
+
 struct DamagedCase {
     const char* name;
     const char* file;
     std::string bytes;
-    bool serves;  // the saved copy is read; otherwise it is kept aside and the default read
+    const char* why;  // what the log gives as the reason; nullptr when the saved copy serves
 };
 
 std::string garbage(std::size_t size) {
@@ -91,6 +100,11 @@ std::string replaceRow(const std::string& text, const std::string& id, const std
     return result;
 }
 
+// The text with every occurrence of one piece replaced.
+std::string replaceAll(const std::string& text, const std::string& piece, const std::string& by) {
+    return Vantor::Common::replaceString(text, piece, by);
+}
+
 std::vector<DamagedCase> damagedCases() {
     std::string crlf;
     for (const char c : ITEMS)
@@ -98,51 +112,102 @@ std::vector<DamagedCase> damagedCases() {
     std::string padded = ITEMS;
     while (padded.size() < 10'000'000)
         padded += "\n9999," + std::string(90, 'x') + ",1";
+    const std::string first = "\n3001,提示3001,1001,isGet,0";
+    const std::string second = "\n3002,提示3002,1001,isGet,0";
+    const std::string swapped = replaceAll(HINT_ROWS, first + second, second + first);
     return {
-        {"empty", "Item.csv", "", false},
-        {"truncated mid-row", "Item.csv", ITEMS.substr(0, ITEMS.find("1050,") + 6), false},
-        {"binary garbage", "Item.csv", garbage(4096), false},
-        {"10 MB of garbage", "Item.csv", garbage(10'000'000), false},
-        {"a row missing", "Condition.csv", replaceRow(CONDITIONS, "2020", ""), false},
-        {"rows out of order", "Item.csv", table("id,isGet,isUse", 1002, 1108) + "\n1001,0,0", false},
-        {"an id twice", "Condition.csv", replaceRow(CONDITIONS, "2002", "2001,1"), false},
-        {"a column missing", "Item.csv", table("id,isGet", 1001, 1108), false},
-        {"a hint column missing", "Hint.csv", "id,text,conditionId,conditionKey\n3001,x,1001,isGet", false},
-        {"carriage returns", "Item.csv", crlf, true},
-        {"10 MB with rows beyond the range", "Item.csv", padded, true},
-        {"extra columns and rows", "Condition.csv", table("id,isComplate,note", 2001, 2040), true},
-        {"no hints at all", "Hint.csv", "id,text,conditionId,conditionKey,isOpen", true},
-        {"a short row inside the range", "Item.csv", replaceRow(ITEMS, "1050", "1050"), true},
+        {"empty items", "Item.csv", "", "it is empty"},
+        {"empty conditions", "Condition.csv", "", "it is empty"},
+        {"empty hints", "Hint.csv", "", "it is empty"},
+        {"a flag that is yes", "Item.csv", replaceAll(ITEMS, ",0,", ",yes,"), "isGet is \"yes\", not 0 or 1"},
+        {"a condition that is yes", "Condition.csv", replaceRow(CONDITIONS, "2010", "2010,yes"),
+         "isComplate is \"yes\""},
+        {"a hint that is true", "Hint.csv", replaceRow(HINT_ROWS, "3004", "3004,x,1001,isGet,true"),
+         "isOpen is \"true\""},
+        {"an item row cut short", "Item.csv", replaceRow(ITEMS, "1108", "1108,1"),
+         "has 2 cells for 3 columns"},
+        {"a condition row cut short", "Condition.csv", replaceRow(CONDITIONS, "2037", "2037"),
+         "has 1 cells for 2 columns"},
+        {"a hint row cut short", "Hint.csv", replaceRow(HINT_ROWS, "3003", "3003,x"), "has 2 cells for 5"},
+        {"an item after the last", "Item.csv", ITEMS + "\n1109,1,1", "follows the last id 1108"},
+        {"a condition after the last", "Condition.csv", CONDITIONS + "\n2038,1", "follows the last id 2037"},
+        {"a hint after the last", "Hint.csv", HINT_ROWS + "\n3007,x,1001,isGet,0",
+         "follows the last id 3006"},
+        {"10 MB of rows after the last", "Item.csv", padded, "follows the last id 1108"},
+        {"an item id gap", "Item.csv", replaceRow(ITEMS, "1050", "") + "\n1109,0,0",
+         "stands where the default has id 1050"},
+        {"a condition missing", "Condition.csv", replaceRow(CONDITIONS, "2020", ""),
+         "stands where the default has id 2020"},
+        {"half the hints", "Hint.csv", HINT_ROWS.substr(0, HINT_ROWS.find("\n3004")),
+         "ends after 3 rows where the default has 6"},
+        {"no hints at all", "Hint.csv", "id,text,conditionId,conditionKey,isOpen", "ends after 0 rows"},
+        {"swapped hints", "Hint.csv", swapped, "stands where the default has id 3001"},
+        {"a renamed hint", "Hint.csv", replaceAll(HINT_ROWS, "\n3005,", "\n3105,"),
+         "stands where the default has id 3005"},
+        {"truncated mid-row", "Item.csv", ITEMS.substr(0, ITEMS.find("1050,") + 6),
+         "row 50 (id 1050) has 2 cells"},
+        {"binary garbage", "Item.csv", garbage(4096), "no column"},
+        {"10 MB of garbage", "Item.csv", garbage(10'000'000), "no column"},
+        {"rows out of order", "Item.csv", table("id,isGet,isUse", 1002, 1108) + "\n1001,0,0",
+         "stands where the default has id 1001"},
+        {"an id twice", "Condition.csv", replaceRow(CONDITIONS, "2002", "2001,1"),
+         "stands where the default has id 2002"},
+        {"a column missing", "Item.csv", table("id,isGet", 1001, 1108), "no column isUse"},
+        {"a hint column missing", "Hint.csv", "id,text,conditionId,conditionKey\n3001,x,1001,isGet",
+         "no column isOpen"},
+        {"progress", "Item.csv", replaceRow(ITEMS, "1003", "1003,1,1"), nullptr},
+        {"carriage returns", "Item.csv", crlf, nullptr},
+        {"extra columns", "Condition.csv", table("id,isComplate,note", 2001, 2037), nullptr},
+        {"items with a final line break", "Item.csv", ITEMS + "\n", nullptr},
+        {"conditions with a final line break", "Condition.csv", CONDITIONS + "\n", nullptr},
+        {"hints with a final line break", "Hint.csv", HINT_ROWS + "\n", nullptr},
     };
 }
 
-TEST(CsvManagerDamageTest, ADamagedSavedCopyNeverCrashesAndIsNeverDestroyed) {
+// Each kind of damage to each table: the copy is kept aside with one log line saying why, the default
+// is read, and the next save leaves the kept copy alone. A copy the game could have written serves
+// and loses nothing.
+TEST(CsvManagerDamageTest, OnlyACopyTheGameCouldHaveWrittenServes) {
     for (const auto& c : damagedCases()) {
         SCOPED_TRACE(c.name);
         TableSandbox fresh;
         fresh.putDefault("Item.csv", ITEMS);
         fresh.putDefault("Condition.csv", CONDITIONS);
-        fresh.putDefault("Hint.csv", HINTS);
+        fresh.putDefault("Hint.csv", HINT_ROWS);
         fresh.putSaved(c.file, c.bytes);
+        const std::string aside = std::string(c.file) + ".damaged";
 
         CsvData* loaded = CsvManager::getInstance()->getCsvData(c.file);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->isSavedCopy(), c.serves);
-        const bool keptAside = fresh.saved(std::string(c.file) + ".damaged") == c.bytes;
-        const bool keptInPlace = fresh.saved(c.file) == c.bytes;
-        EXPECT_TRUE(keptAside || keptInPlace);
-        EXPECT_EQ(fresh.logged("cannot serve"), keptAside ? 1 : 0);
-        if (!c.serves) {
+        EXPECT_EQ(loaded->isSavedCopy(), c.why == nullptr);
+        if (c.why) {
+            EXPECT_EQ(fresh.saved(aside), c.bytes);
+            EXPECT_EQ(fresh.logged("cannot serve"), 1);
+            EXPECT_EQ(fresh.logged(c.why), 1);
             EXPECT_EQ(loaded->toText(), TableSandbox::read(fresh.resources + c.file));
+        } else {
+            EXPECT_EQ(fresh.logged("cannot serve"), 0);
+            EXPECT_EQ(loaded->toText(), replaceAll(c.bytes, "\r", ""));
         }
 
-        // The next save writes the table in use and leaves the damaged copy where it was kept.
         CsvManager::getInstance()->saveAll();
         EXPECT_EQ(fresh.saved(c.file), loaded->toText());
-        if (keptAside) {
-            EXPECT_EQ(fresh.saved(std::string(c.file) + ".damaged"), c.bytes);
+        if (c.why) {
+            EXPECT_EQ(fresh.saved(aside), c.bytes);
         }
     }
+}
+
+// The check against a default that cannot be read: the ids go unchecked, the rest still holds.
+TEST(CsvManagerDamageTest, WithoutADefaultOnlyTheFormatIsChecked) {
+    TableSandbox fresh;
+    CsvData* saved = CsvData::createWithText("Condition.csv", CONDITIONS + "\n2038,0");
+    CsvData* damaged = CsvData::createWithText("Condition.csv", replaceRow(CONDITIONS, "2005", "2005,2"));
+    CsvData* none = CsvData::createWithText("Condition.csv", "");
+    EXPECT_EQ(CsvManager::whyCannotServe(*saved, *none), "");
+    EXPECT_NE(CsvManager::whyCannotServe(*damaged, *none), "");
+    for (CsvData* table : {saved, damaged, none})
+        table->release();
 }
 
 TEST_F(CsvManagerTest, AnEarlierDamagedCopyIsNotOverwritten) {
@@ -153,12 +218,19 @@ TEST_F(CsvManagerTest, AnEarlierDamagedCopyIsNotOverwritten) {
     EXPECT_EQ(sandbox.saved("Item.csv.damaged-2"), "second damage");
 }
 
-TEST_F(CsvManagerTest, AServingTableStillReadsItsMissingCellsAsSet) {
-    // Rows beyond the indexed range may be short; such a row is not fixed up.
-    sandbox.putSaved("Item.csv", ITEMS + "\n1109");
+// The format gives a final line break an extra row of one empty cell: it is no id, and a save keeps it.
+TEST_F(CsvManagerTest, AFinalLineBreakIsNoIdAndStays) {
+    sandbox.putSaved("Item.csv", ITEMS + "\n");
     CsvData* items = load("Item.csv");
     EXPECT_TRUE(items->isSavedCopy());
-    EXPECT_EQ(items->getValue("1109", "isGet"), "");
+    EXPECT_EQ(items->getCount(), 109);
+    const auto ids = items->getIds();
+    ASSERT_EQ(ids.size(), 108u);
+    EXPECT_EQ(ids.back(), "1108");
+    items->setValue("1001", "isGet", "1");
+    CsvManager::getInstance()->saveAll();
+    EXPECT_EQ(sandbox.saved("Item.csv").back(), '\n');
+    EXPECT_TRUE(load("Item.csv")->isSavedCopy());
 }
 
 struct PackTable {

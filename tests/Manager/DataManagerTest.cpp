@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
+#include "ChildProcess.h"
 #include "GameFixture.h"
 #include "ember/RefPtr.h"
 #include "ember/Settings.h"
@@ -12,6 +14,9 @@
 namespace {
 
 using sumiro::test::GameFixture;
+using sumiro::test::limitFileSize;
+using sumiro::test::LogLines;
+using sumiro::test::runInChild;
 
 // Each test starts on an empty store; create() stands for the first request of a new process.
 class DataManagerTest : public GameFixture {
@@ -47,6 +52,47 @@ TEST_F(DataManagerTest, FlagWithoutVolumesReadsAsSilence) {
     ember::RefPtr<DataManager> data = DataManager::create();
     EXPECT_EQ(data->getBgmVolume(), 0);
     EXPECT_EQ(data->getSeVolume(), 0);
+}
+
+// A first launch cut short after any of its writes (every store larger than the limit fails to be
+// written, as on a full disk; each write stores one key more) never leaves the flag without both
+// volumes.
+TEST_F(DataManagerTest, TheFlagIsStoredOnlyAfterBothVolumes) {
+    std::set<int> keysLeft;
+    for (std::size_t limit = 0; limit <= 80; ++limit) {
+        SCOPED_TRACE(limit);
+        store->clear();
+        runInChild([limit] {
+            limitFileSize(limit);
+            DataManager::create();
+            return 0;
+        });
+        store->reload();
+        const bool flag = store->getBoolForKey("initialSetting");
+        const int se = store->getIntegerForKey("se");
+        const int bgm = store->getIntegerForKey("bgm");
+        keysLeft.insert(int{flag} + int{se != 0} + int{bgm != 0});
+        if (flag) {
+            EXPECT_EQ(se, 100);
+            EXPECT_EQ(bgm, 100);
+        }
+    }
+    EXPECT_EQ(keysLeft, (std::set<int>{0, 1, 2, 3}));  // every write was cut off once
+}
+
+TEST_F(DataManagerTest, AStoredVolumeOutsideTheRangeIsClampedWithALogLine) {
+    store->setBoolForKey("initialSetting", true);
+    store->setIntegerForKey("bgm", 250);
+    store->setIntegerForKey("se", -5);
+    const LogLines logs;
+    ember::RefPtr<DataManager> data = DataManager::create();
+    EXPECT_EQ(data->getBgmVolume(), 100);
+    EXPECT_EQ(data->getSeVolume(), 0);
+    EXPECT_TRUE(logs.contains("\"bgm\" is 250, outside 0-100"));
+    EXPECT_TRUE(logs.contains("\"se\" is -5, outside 0-100"));
+    store->reload();
+    EXPECT_EQ(store->getIntegerForKey("bgm"), 100);
+    EXPECT_EQ(store->getIntegerForKey("se"), 0);
 }
 
 TEST_F(DataManagerTest, EachValueHasItsKey) {

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "App/StandInActivity.h"
+#include "Common/Common.h"
 #include "Data/Condition.h"
+#include "Data/Constants.h"
 #include "GameFixture.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -30,6 +36,11 @@
 namespace {
 
 using sumiro::test::GameFixture;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 using sumiro::test::LogLines;
 
 constexpr int kFadeFrames = 121;  // the 2-second fade, after which touches are dispatched
@@ -384,6 +395,57 @@ TEST_F(GameSceneTest, WithoutItsSceneFilesTheSceneIsEmptyButSafe) {
     game->touch({630, 10});
     game->touchMoved({10, 10});
     game->touchEnded({10, 10});
+}
+
+// Kinds of damage to the game scene's file. Without a header the scene has no item bar and no bonus
+// counter, and everything that asks for them copes; a layer made and never added would be freed at the
+// end of the first frame while still pointed at.
+TEST_F(GameSceneTest, ADamagedSceneFileLeavesNoItemBarOrCounterBehind) {
+    const std::string whole = readFile(std::string(SUMIRO_RES_DIR) + "/GameScene/GameScene.csb");
+    auto replaced = [&whole](const std::string& piece, const std::string& by) {
+        return Vantor::Common::replaceString(whole, piece, by);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool header;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"empty", "", false},
+        {"truncated", whole.substr(0, whole.size() / 2), false},
+        {"garbled", replaced("{", "["), false},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 12), false},
+        {"a field of the wrong type", replaced("\"size\": [640, 1136]", "\"size\": \"big\""), false},
+        {"no children", "{ \"kind\": \"node\", \"size\": [640, 1136] }", false},
+        {"no header", replaced("\"header\"", "\"heading\""), false},
+        {"a header of the wrong kind",
+         replaced("\"kind\": \"widget\", \"name\": \"header\"", "\"kind\": \"node\", \"name\": \"header\""),
+         false},
+    };
+    const auto folder = writable() / "damaged";
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / "GameScene.csb", std::ios::binary) << c.bytes;
+        auto* files = ember::FileUtils::getInstance();
+        files->resetSearchPaths();
+        files->addSearchPath(folder.string());
+        for (const auto& pack : Constants::SearchPath::LIST)
+            files->addSearchPath(pack);
+
+        GameScene* game = enterLaterGame();  // the fade's frames drain the pool
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->getItemListLayer() != nullptr, c.header);
+        EXPECT_EQ(game->getBonusListLayer() != nullptr, c.header);
+        auto* items = ItemManager::getInstance();
+        items->addItem(ItemManager::KEY);
+        items->setVisible(ItemManager::KEY, true);
+        EXPECT_EQ(items->getCurrentItemType(), ItemManager::NONE);
+        game->getObjectLayers().front()->touch({320, 400});
+        tapAt({320, 400});
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ember/Button.h"
 #include "ember/ImageView.h"
 #include "ember/Particle.h"
+#include "ember/ParticleFile.h"
 #include "ember/Slider.h"
 #include "ember/Sprite.h"
 #include "ember/Stage.h"
@@ -246,6 +247,57 @@ TEST_F(SceneReaderTest, AMissingFileIsLoggedByName) {
     EXPECT_EQ(SceneReader::load("Nowhere.csb"), nullptr);
     EXPECT_EQ(log.count({"SceneReader", "Nowhere.csb"}), 1u);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The picture or particle definition a node was built with.
+std::string resourceOf(Node* node) {
+    if (auto* image = dynamic_cast<ImageView*>(node)) return image->getTextureFile();
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) return sprite->getTextureFile();
+    if (auto* button = dynamic_cast<Button*>(node)) return button->getNormalFile();
+    if (auto* particle = dynamic_cast<Particle*>(node)) return particle->getFile();
+    return "";
+}
+
+// Every resource a scene file names is read from inside the search folders: a name that is absolute or
+// climbs out with a ".." part is refused with a line and the node is built without it.
+TEST_F(SceneReaderTest, ResourceNamesLeadingOutsideThePackAreRefused) {
+    const std::string outsidePicture = test::engineData("other/outside.txt");
+    const std::string outsidePlist = test::engineData("scenes/star.plist");  // an absolute path to it
+    struct Case {
+        std::string node;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({"kind": "image", "tex": ")" + outsidePicture + R"("})", true},
+        {R"({"kind": "sprite", "tex": "../other/outside.txt"})", true},
+        {R"({"kind": "button", "tex": "sub/../../other/outside.txt"})", true},
+        {R"({"kind": "particle", "file": ")" + outsidePlist + R"("})", true},
+        {R"({"kind": "particle", "file": "../scenes/star.plist"})", true},
+        {R"({"kind": "image", "tex": "a..b/c...png"})", false},
+        {R"({"kind": "particle", "file": "star.plist"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        test::LogCapture log;
+        Node* node = single(c.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(log.count({"leads outside the pack; refused"}), c.refused ? 1u : 0u);
+        EXPECT_EQ(resourceOf(node).empty(), c.refused);
+        if (auto* particle = dynamic_cast<Particle*>(node)) {
+            EXPECT_EQ(particle->getDuration(), c.refused ? ParticleFile::ENDLESS : 5.0f);
+        }
+    }
+
+    // Names given to the reader and the particle files directly are refused the same way.
+    const std::string full = test::engineData("scenes/sub/Full.csb");
+    for (const std::string& name : {full, std::string("../scenes/sub/Full.csb")}) {
+        test::LogCapture log;
+        EXPECT_EQ(SceneReader::load(name), nullptr) << name;
+        EXPECT_EQ(log.count({"leads outside the pack; refused", name}), 1u) << name;
+    }
+    test::LogCapture log;
+    EXPECT_EQ(ParticleFile::readDuration(outsidePlist), ParticleFile::ENDLESS);
+    EXPECT_EQ(log.count({"leads outside the pack; refused"}), 1u);
 }
 
 TEST_F(SceneReaderTest, AByteOrderMarkIsAccepted) {

@@ -1,10 +1,13 @@
 #include "ember/Settings.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "../support/ChildProcess.h"
 #include "EngineIoFixture.h"
 #include "ember/FileStats.h"
 
@@ -61,35 +64,92 @@ TEST_F(SettingsTest, ASetReplacesTheFileInsteadOfRewritingItInPlace) {
     settings_->setIntegerForKey("bgm", 20);
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(oldName).find("20"), std::string::npos);
     EXPECT_NE(fileText().find("20"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(settings_->getFilePath() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 }
 
-TEST_F(SettingsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
+// A damaged file is logged and kept aside whole before anything is written over it; the keys that
+// could be read stay, in memory and in a new file.
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadStays) {
     struct Case {
         const char* text;
         const char* logged;
+        int se;  // read back from the new file
     };
     const Case cases[] = {
-        {"{\"bgm\": 5", "damaged"},
-        {"[1, 2]", "damaged"},
-        {"{\"bgm\": \"loud\", \"se\": 7}", "\"bgm\""},  // a bad value drops only its key
-        {"{\"bgm\": 1.5, \"se\": 7}", "\"bgm\""},
-        {"{\"bgm\": 4294967296, \"se\": 7}", "\"bgm\""},
+        {"{\"bgm\": 5", "is damaged", 0},
+        {"[1, 2]", "is damaged", 0},
+        {"", "is damaged", 0},
+        {"{\"bgm\": \"loud\", \"se\": 7}", "\"bgm\"", 7},  // a bad value drops only its key
+        {"{\"bgm\": 1.5, \"se\": 7}", "\"bgm\"", 7},
+        {"{\"bgm\": 4294967296, \"se\": 7}", "\"bgm\"", 7},
     };
+    const std::string aside = settings_->getFilePath() + ".damaged";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        std::filesystem::remove(aside);
         writeFile(c.text);
         test::LogCapture log;
         settings_->reload();
         EXPECT_EQ(settings_->getIntegerForKey("bgm"), 0);
         EXPECT_EQ(log.count({"Settings", settings_->getFilePath(), c.logged}), 1u);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count({"kept as", aside}), 1u);
+        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(aside), c.text);
+        settings_->reload();
+        EXPECT_EQ(settings_->getIntegerForKey("se"), c.se);
     }
-    EXPECT_EQ(settings_->getIntegerForKey("se"), 7);
     settings_->setIntegerForKey("bgm", 3);  // the next set writes a sound file
     settings_->reload();
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
     EXPECT_EQ(settings_->getIntegerForKey("se"), 7);
+}
+
+// Something that is not a file in the store's place, and an earlier kept copy, are never written over.
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideBesideEarlierCopies) {
+    const std::string path = settings_->getFilePath();
+    std::ofstream(path + ".damaged") << "first";
+    std::filesystem::create_directory(path);
+    test::LogCapture log;
+    settings_->reload();
+    EXPECT_EQ(log.count({"cannot be read", "not a regular file"}), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-2"));
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(path + ".damaged"), "first");
+    settings_->setIntegerForKey("bgm", 3);
+    settings_->reload();
+    EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
+}
+
+// Unprivileged in a read-only folder the damaged file cannot move: it stays as it is and no set
+// replaces it.
+TEST_F(SettingsTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    writeFile("{\"bgm\": 5");
+    ::chmod(scratch_.path().c_str(), 0555);
+    const int verdict = sumiro::test::runInChild([this] {
+        if (!sumiro::test::dropPrivileges()) return 2;
+        test::LogCapture log;
+        settings_->reload();
+        settings_->setIntegerForKey("bgm", 3);
+        return log.count({"it is not written over"}) == 1 && log.count({"not saved"}) == 1 ? 0 : 1;
+    });
+    ::chmod(scratch_.path().c_str(), 0755);
+    if (verdict == 2) GTEST_SKIP() << "cannot drop privileges here";
+    EXPECT_EQ(verdict, 0);
+    EXPECT_EQ(fileText(), "{\"bgm\": 5");
+}
+
+// A kill or a planted file leaves temporaries under the store's name: a set never writes through a
+// link there, and the next read removes them.
+TEST_F(SettingsTest, APlantedTemporaryFileIsNeverWrittenThroughAndGoesAtTheNextRead) {
+    const std::string path = settings_->getFilePath();
+    const std::string outside = scratch_.file("outside.txt");
+    std::ofstream(outside) << "not the game's";
+    std::filesystem::create_symlink(outside, path + ".tmp");
+    settings_->setIntegerForKey("bgm", 3);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(outside), "not the game's");
+    settings_->reload();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
 }
 
 TEST_F(SettingsTest, ClearDropsKeysAndFileAndAnotherWritableFolderHasItsOwnStore) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "App/StandInActivity.h"
 #include "CommandParser.h"
 #include "GameFixture.h"
+#include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -421,6 +423,26 @@ TEST_F(PlayerTest, StateReportsSceneStackAndBlocking) {
     EXPECT_TRUE(reply.data["layers"].empty());
     EXPECT_NE(reply.detail.find("scene: title\n"), std::string::npos) << reply.detail;
     EXPECT_NE(reply.detail.find("blocked: no\n"), std::string::npos) << reply.detail;
+}
+
+// Saved tables that end with a line break have one more row, with an empty id: no reader takes it
+// for an id.
+TEST_F(PlayerTest, StateAndExpectSkipTheEmptyRowOfAFinalLineBreak) {
+    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"}) {
+        std::ifstream pack(std::string(SUMIRO_RES_DIR) + "/CsvData/" + name, std::ios::binary);
+        std::ofstream(writable() / name, std::ios::binary) << pack.rdbuf() << "\n";
+    }
+    ItemManager::destroyInstance();
+    ProgressManager::destroyInstance();
+    CsvManager::destroyInstance();
+    const Reply state = run("state");
+    ASSERT_TRUE(state.ok) << state.message;
+    EXPECT_EQ(state.data["conditions"], Json::array());
+    EXPECT_EQ(state.data["got"], Json::array());
+    EXPECT_EQ(state.data["hints open"], Json::array());
+    EXPECT_EQ(state.data["hint"], "3001");
+    EXPECT_FALSE(run("expect item 1108 got").ok);
+    expectOk("expect condition 2037 incomplete");
 }
 
 TEST_F(PlayerTest, SelectTapsTheItemsSlotAndExpectItemReadsTheBarAndTheTable) {

@@ -102,8 +102,7 @@ Watch watchFor(const Command& command) {
 /// The id an ITEM or ID argument names when it is a row of "Item.csv" (whose missing rows would
 /// read as got and used).
 std::optional<int> rowId(const char* fileName, const std::string& text) {
-    using namespace CsvConstants;
-    for (const std::string& id : CsvManager::getInstance()->getCsvData(fileName)->getValues(Keys::ID)) {
+    for (const std::string& id : CsvManager::getInstance()->getCsvData(fileName)->getIds()) {
         if (id == text) return Vantor::Common::stoi(id);
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockProbe.h"
+#include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/CsvConstants.h"
@@ -75,7 +76,7 @@ Json blocked() {
 
 /// The ids of a table's rows, in file order.
 std::vector<std::string> idsOf(const char* fileName) {
-    return CsvManager::getInstance()->getCsvData(fileName)->getValues(CsvConstants::Keys::ID);
+    return CsvManager::getInstance()->getCsvData(fileName)->getIds();
 }
 
 /// The ids of the rows for which a test holds.
@@ -99,7 +100,7 @@ Json itemsUsed() {
 Json conditionsComplete() {
     Json ids = Json::array();
     for (const std::string& id : idsOf(CsvConstants::FileName::CONDITION)) {
-        const auto type = static_cast<ProgressManager::ConditionType>(std::stoi(id));
+        const auto type = static_cast<ProgressManager::ConditionType>(Vantor::Common::stoi(id));
         if (ProgressManager::getInstance()->getCondition(type)->isComplate()) ids.push_back(id);
     }
     return ids;

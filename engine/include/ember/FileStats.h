@@ -5,7 +5,7 @@
 namespace ember {
 
 /// How many files the game has saved to the writable folder and how many flushes to the disk those
-/// saves made, since the process started or the last reset. Whoever saves counts; benchmarks read.
+/// saves made, since the process started or the last reset. SafeFile counts; benchmarks read.
 class FileStats {
 public:
     /// The two counts at one moment.

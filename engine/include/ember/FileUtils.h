@@ -8,7 +8,7 @@ namespace ember {
 
 /// Finds resource files through an ordered list of search folders and owns the writable folder.
 /// The resource root is always the first search folder; folders are kept as absolute paths ending
-/// in '/'. Lookups never throw and never log: a name that is not found gives the empty text.
+/// in '/'. Lookups never throw; only a refused resource name logs. A name not found gives "".
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -33,6 +33,12 @@ public:
     /// folder that holds it as a regular file. "" when it is found nowhere.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    /// A name the pack's own files give (a scene file, a picture, a particle definition) stays inside
+    /// the search folders: relative, with no ".." part.
+    static bool isInsidePack(const std::string& name);
+    /// fullPathForFilename for such a name; one that is not inside the pack is refused with a log
+    /// line and gives "".
+    std::string fullPathForResource(const std::string& name) const;
     /// The whole file, resolved as above; empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;

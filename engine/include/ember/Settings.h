@@ -7,9 +7,11 @@
 namespace ember {
 
 /// The persistent key-value store. Values live in memory and in "settings.json" in the writable
-/// folder; every set rewrites that file through a temporary file and a rename, so a crash leaves
+/// folder; every set replaces that file whole and flushes it to the disk (SafeFile), so a kill leaves
 /// either the old or the new store, never half of one. The file is read at first use and again
-/// when the writable folder has changed. A damaged file is logged once and read as empty.
+/// when the writable folder has changed. A damaged file is logged, kept aside as
+/// "settings.json.damaged" and replaced by what of it could be read; one that cannot be kept aside
+/// is never written over.
 class Settings {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
@@ -38,11 +40,16 @@ private:
     Settings() = default;
     void ensureLoaded();
     void load();
-    void save() const;
+    // Reads the file's keys into memory; false when anything in it was refused.
+    bool readValues(const std::string& text);
+    // Moves a damaged file aside and stores what could be read; if it cannot move, saving stops.
+    void keepDamagedFileAside();
+    void save();
     void set(const std::string& key, Value value);
 
     std::map<std::string, Value> values_;
     std::string loadedFrom_;
+    bool saveBlocked_ = false;  // the file on disk is damaged and could not be kept aside
 };
 
 }  // namespace ember
