@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Check.h"
 #include "Common/CsvData.h"
 #include "ember/Log.h"
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::check;
 
 // A cell written into any table reads back the same after a save and a new read.
 void checkWriteAndReread(CsvData& table) {

@@ -23,6 +23,12 @@ std::string asFolder(const fs::path& path) {
     return text;
 }
 
+// A search folder as given: an absolute one as it is, a relative one under the root.
+std::string underRoot(const std::string& root, const std::string& entry) {
+    const fs::path path(entry);
+    return asFolder(path.is_absolute() ? path : fs::path(root) / path);
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -65,7 +71,9 @@ void FileUtils::setResourceRoot(const std::string& path) {
 
 void FileUtils::addSearchPath(const std::string& path) {
     added_.push_back(path);
-    rebuildSearchPaths();
+    // Only the new folder: a launch adds dozens, and resolving them all again each time was most
+    // of its cost.
+    searchPaths_.push_back(underRoot(root_, path));
 }
 
 void FileUtils::resetSearchPaths() {
@@ -75,10 +83,8 @@ void FileUtils::resetSearchPaths() {
 
 void FileUtils::rebuildSearchPaths() {
     searchPaths_.assign(1, root_);
-    for (const std::string& entry : added_) {
-        fs::path path(entry);
-        searchPaths_.push_back(asFolder(path.is_absolute() ? path : fs::path(root_) / path));
-    }
+    for (const std::string& entry : added_)
+        searchPaths_.push_back(underRoot(root_, entry));
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
