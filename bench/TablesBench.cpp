@@ -1,9 +1,9 @@
 // Speed of the table layer on the pack's default tables: saving all three changed, and choosing the hint.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "Common/CsvData.h"
 #include "Data/Hint.h"
 #include "Manager/CsvManager.h"
@@ -18,11 +18,9 @@ namespace {
 class PackTables {
 public:
     PackTables() {
-        char pattern[] = "/tmp/sumiro-bench-XXXXXX";
-        folder = mkdtemp(pattern);
         auto* files = ember::FileUtils::getInstance();
         files->setResourceRoot(std::string(SUMIRO_RES_DIR) + "/CsvData");
-        files->setWritablePath(folder);
+        files->setWritablePath(folder.path());
         ember::setLogSink([](const std::string&) {});
         for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"})
             CsvManager::getInstance()->getCsvData(name);
@@ -33,7 +31,6 @@ public:
         ember::AutoreleasePool::getInstance()->drainAll();
         ember::setLogSink({});
         ember::FileUtils::getInstance()->setWritablePath("");
-        std::filesystem::remove_all(folder);
     }
     PackTables(const PackTables&) = delete;
     PackTables& operator=(const PackTables&) = delete;
@@ -52,7 +49,7 @@ public:
     }
 
 private:
-    std::string folder;
+    BenchFolder folder;
 };
 
 // Each round changes one flag in every table, since a table whose saved copy holds its bytes writes

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds into the given folder; extra arguments go to CMake.
+# Configures with a preset of CMakePresets.json (default: "default") and builds it; further
+# arguments go to the build, for example --target sumiro_cli. CMAKE_BUILD_PARALLEL_LEVEL caps the jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:?build folder}
-shift
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+preset=${1:-default}
+shift || true
+cd "$root"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" "$@"

@@ -2,7 +2,7 @@
 # Installs what the build needs when it is missing (Debian packages only).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev openjdk-17-jdk-headless)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ember/FileStats.h"
 #include "ember/Log.h"
 
 namespace ember {
@@ -56,6 +57,7 @@ std::string writeAll(int fd, const std::string& bytes) {
 std::string syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return lastError("open folder");
+    FileStats::countSync();
     std::string error = ::fsync(fd) == 0 ? "" : lastError("fsync folder");
     ::close(fd);
     return error;
@@ -110,13 +112,17 @@ std::string SafeFile::replace(const std::string& path, const std::string& bytes,
     if (fd < 0) return lastError("create temporary file");
     const std::string temporary(name.data());
     std::string error = writeAll(fd, bytes);
-    if (error.empty() && sync && ::fsync(fd) != 0) error = lastError("fsync");
+    if (error.empty() && sync) {
+        FileStats::countSync();
+        if (::fsync(fd) != 0) error = lastError("fsync");
+    }
     if (::close(fd) != 0 && error.empty()) error = lastError("close");
     if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError("rename");
     if (!error.empty()) {
         ::unlink(temporary.c_str());
         return error;
     }
+    FileStats::countSave();
     const std::string folderError = sync ? syncFolder(folderOf(path)) : "";
     if (!folderError.empty()) log("SafeFile: replaced %s but %s", path.c_str(), folderError.c_str());
     return "";

@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "Manager/DataManager.h"
 #include "TableSandbox.h"
+#include "ember/FileStats.h"
 #include "ember/Settings.h"
 
 namespace {
@@ -420,6 +421,21 @@ TEST_F(CsvDataTest, AKillAtAnyMomentLeavesWholeTablesAndSettings) {
         for (const auto& name : sandbox.savedNames())
             ASSERT_EQ(name.find(".tmp"), std::string::npos) << "after kill " << kill;
     }
+}
+
+// Benchmarks read how many files the game saved and flushed: a synced save flushes the file and its
+// folder.
+TEST_F(CsvDataTest, ASaveIsCountedWithItsFlushes) {
+    Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
+    const ember::FileStats::Counts before = ember::FileStats::get();
+    ASSERT_TRUE(table->save());
+    CsvData::setSyncToDisk(false);
+    table->setValue("1001", "isGet", "1");
+    ASSERT_TRUE(table->save());
+    CsvData::setSyncToDisk(true);
+    const ember::FileStats::Counts after = ember::FileStats::get();
+    EXPECT_EQ(after.saves - before.saves, 2u);
+    EXPECT_EQ(after.syncs - before.syncs, 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "EngineIoFixture.h"
 #include "LogLines.h"
+#include "ember/FileStats.h"
 
 namespace ember {
 namespace {
@@ -165,6 +166,14 @@ TEST_F(SettingsTest, ClearDropsKeysAndFileAndAnotherWritableFolderHasItsOwnStore
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 0);
     FileUtils::getInstance()->setWritablePath(scratch_.path().string());
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 42);
+}
+
+// Benchmarks read how many files the game saved.
+TEST_F(SettingsTest, EverySetCountsOneSave) {
+    const FileStats::Counts before = FileStats::get();
+    settings_->setIntegerForKey("bgm", 10);
+    settings_->setBoolForKey("line", true);
+    EXPECT_EQ(FileStats::get().saves - before.saves, 2u);
 }
 
 }  // namespace

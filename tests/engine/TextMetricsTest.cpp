@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
 #include "ember/Label.h"
 #include "ember/TextMetrics.h"
 
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"ab\n", 20, 0, {20, 48}}, MeasureCase{"中文中文中", 30, 60, {60, 108}},
                       MeasureCase{"abc", 30, 10, {15, 108}}));
 
-TEST(LabelTest, SizeFollowsTheMetrics) {
+// The fixture drains the deferred-release pool that the label waits in.
+using LabelTest = EngineFixture;
+
+TEST_F(LabelTest, SizeFollowsTheMetrics) {
     Label* label = Label::createWithSystemFont("abc", "Arial", 20);
     EXPECT_EQ(label->getContentSize(), Size(30, 24));
     label->setString("中");
