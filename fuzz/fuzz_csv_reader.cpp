@@ -5,7 +5,7 @@
 
 #include "Check.h"
 #include "Common/CsvData.h"
-#include "ember/Log.h"
+#include "SilentLog.h"
 
 namespace {
 
@@ -25,13 +25,12 @@ void checkWriteAndReread(CsvData& table) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        ember::setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceLog();
+    return 0;
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CsvData* table = CsvData::createWithText("Fuzz.csv", text);
     check(table != nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Check.h"
+#include "SilentLog.h"
 #include "ember/JniHelper.h"
 #include "ember/Log.h"
 
@@ -185,14 +186,14 @@ void checkJavaText(const std::u16string& units) {
         newString(javaEnv(), reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     Java_org_brevik_cpp_AppActivity_executeCpp(javaEnv(), nullptr, given);
     deleteLocalRef(javaEnv(), given);
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     check(logged == text.substr(0, text.find('\0')));  // a log line ends at a NUL
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     return 0;
 }
 

@@ -12,9 +12,9 @@
 
 #include "Check.h"
 #include "ScratchFolder.h"
+#include "SilentLog.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
-#include "ember/Log.h"
 #include "ember/Particle.h"
 #include "ember/ParticleFile.h"
 
@@ -30,7 +30,7 @@ const ScratchFolder& packFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     ember::FileUtils::getInstance()->setResourceRoot(packFolder().path());
     return 0;
 }

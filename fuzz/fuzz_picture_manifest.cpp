@@ -4,6 +4,7 @@
 // What must hold: every size is finite and not negative, a name the manifest lacks has size
 // (0, 0) and the white colour, and a name inside a folder reads as its last part.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +14,9 @@
 
 #include "Check.h"
 #include "ScratchFolder.h"
+#include "SilentLog.h"
 #include "ember/FileUtils.h"
 #include "ember/JsonInput.h"
-#include "ember/Log.h"
 #include "ember/PictureManifest.h"
 
 namespace {
@@ -63,7 +64,7 @@ void checkPicture(const std::string& name, bool anyInFolder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     ember::FileUtils::getInstance()->setResourceRoot(packFolder().path());
     return 0;
 }
@@ -76,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto names = namesIn(manifest);
     names.push_back("");
     names.push_back("missing.png");
-    bool anyInFolder = false;
-    for (const auto& name : names)
-        anyInFolder = anyInFolder || inFolder(name);
+    const bool anyInFolder = std::any_of(names.begin(), names.end(), inFolder);
     for (const auto& name : names)
         checkPicture(name, anyInFolder);
     return 0;

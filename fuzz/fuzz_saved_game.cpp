@@ -27,9 +27,9 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "ScratchFolder.h"
+#include "SilentLog.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
-#include "ember/Log.h"
 
 namespace {
 
@@ -47,19 +47,6 @@ constexpr int LAST_CONDITION = 2037;
 const ScratchFolder& dataFolder() {
     static const ScratchFolder folder("sumiro-fuzz-saved-game");
     return folder;
-}
-
-void setUpOnce() {
-    static const bool done = [] {
-        ember::setLogSink([](const std::string&) {});
-        auto* files = ember::FileUtils::getInstance();
-        files->setResourceRoot(SUMIRO_RES_DIR);
-        files->addSearchPath("CsvData");
-        files->setWritablePath(dataFolder().path());
-        CsvData::setSyncToDisk(false);  // a crash of the fuzzer need not survive a power cut
-        return true;
-    }();
-    (void)done;
 }
 
 // A new start of the game: the managers forget every table and read the data folder afresh.
@@ -130,8 +117,17 @@ bool holdsBytes(const std::map<std::string, std::string>& files, std::string_vie
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceLog();
+    auto* files = ember::FileUtils::getInstance();
+    files->setResourceRoot(SUMIRO_RES_DIR);
+    files->addSearchPath("CsvData");
+    files->setWritablePath(dataFolder().path());
+    CsvData::setSyncToDisk(false);  // a crash of the fuzzer need not survive a power cut
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    setUpOnce();
     const ScratchFolder& folder = dataFolder();
     restartGame();
     folder.clear();

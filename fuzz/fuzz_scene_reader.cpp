@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "SilentLog.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
-#include "ember/Log.h"
 #include "ember/SceneReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     // A root that does not exist, so names in the input (pictures, plists) resolve nowhere.
     ember::FileUtils::getInstance()->setResourceRoot("/nonexistent-fuzz-root");
     return 0;

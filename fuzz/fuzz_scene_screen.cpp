@@ -30,11 +30,11 @@
 #include "Objects/KokeshiShelf.h"
 #include "ScratchFolder.h"
 #include "Screens/GameScene.h"
+#include "SilentLog.h"
 #include "ember/Audio.h"
 #include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
 #include "ember/Host.h"
-#include "ember/Log.h"
 #include "ember/PictureManifest.h"
 #include "ember/Random.h"
 #include "ember/Settings.h"
@@ -151,7 +151,7 @@ void play() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     auto* files = ember::FileUtils::getInstance();
     files->setResourceRoot(packRoot());
     files->setWritablePath(scratch().path() + "data");

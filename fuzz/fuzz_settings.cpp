@@ -15,9 +15,9 @@
 #include "Check.h"
 #include "Manager/DataManager.h"
 #include "ScratchFolder.h"
+#include "SilentLog.h"
 #include "ember/FileUtils.h"
 #include "ember/JsonInput.h"
-#include "ember/Log.h"
 #include "ember/Settings.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::vector<std::string> readings(const std::set<std::string>& keys) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ember::setLogSink([](const std::string&) {});
+    fuzz::silenceLog();
     ember::FileUtils::getInstance()->setWritablePath(dataFolder().path());
     return 0;
 }
