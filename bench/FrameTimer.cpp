@@ -84,7 +84,7 @@ std::vector<double> FrameTimer::timesWhere(bool saved) const {
 
 void FrameTimer::reportCounts(benchmark::State& state) const {
     state.counters["frames"] = perRun(state, frames_.size());
-    state.counters["saving_frames"] = perRun(state, frames_.size() - timesWhere(false).size());
+    state.counters["saving_frames"] = perRun(state, timesWhere(true).size());
     state.counters["saves"] = perRun(state, saves_);
     state.counters["syncs"] = perRun(state, syncs_);
 }

@@ -33,9 +33,6 @@ ember::Node* toolbarButton(const char* name) {
 
 void memoPadWith200Strokes(benchmark::State& state) {
     FrameTimer timer;
-    const auto enter = [](BenchGame& session) {
-        return session.launch() && session.enterGame() ? std::string() : std::string("no game scene");
-    };
     const auto play = [&timer](BenchGame&) {
         timer.drag(kSwipeFrom, kSwipeTo, kSwipeMoves);
         timer.seconds(kSlideSeconds);
@@ -52,7 +49,7 @@ void memoPadWith200Strokes(benchmark::State& state) {
         timer.frame();
         return std::string();
     };
-    timedRuns(state, BenchFolder::Medium::DISK, enter, play);
+    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
     timer.report(state);
 }
 BENCHMARK(memoPadWith200Strokes)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -51,9 +51,6 @@ BENCHMARK(titleFades)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void clearSceneTimeline(benchmark::State& state) {
     FrameTimer timer;
-    const auto enter = [](BenchGame& session) {
-        return session.launch() && session.enterGame() ? std::string() : std::string("no game scene");
-    };
     const auto play = [&timer](BenchGame&) {
         timer.frame([] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); });
         if (!tapWhenReady(timer, Constants::ClearScene::SENTENCE))
@@ -62,7 +59,7 @@ void clearSceneTimeline(benchmark::State& state) {
             timer.waitUntil([] { return touchable(Constants::FrameLayer::YES) != nullptr; }, kTimeout);
         return popup ? std::string() : std::string("the bonus-hunt popup never came");
     };
-    timedRuns(state, BenchFolder::Medium::DISK, enter, play);
+    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
     timer.report(state);
 }
 BENCHMARK(clearSceneTimeline)->Unit(benchmark::kMillisecond)->UseRealTime();

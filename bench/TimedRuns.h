@@ -30,3 +30,8 @@ void timedRuns(benchmark::State& state, BenchFolder::Medium medium, Prepare prep
         }
     }
 }
+
+/// A prepare step for timedRuns(): the game launched and its game scene entered.
+inline std::string launchedIntoGame(BenchGame& session) {
+    return session.launch() && session.enterGame() ? std::string() : std::string("no game scene");
+}
