@@ -27,12 +27,7 @@ protected:
         StandInActivity::getInstance().clearCalls();
     }
     ember::Node* display() const { return ad->getChildren().front()->getChildByName("display"); }
-    void tapButton(int tag) {
-        ember::Node* button = display()->getChildByTag(tag);
-        ASSERT_NE(button, nullptr);
-        const ember::Size size = button->getContentSize();
-        tapAt(button->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
-    }
+    void tapButton(int tag) { tapOn(display()->getChildByTag(tag)); }
     static std::vector<std::string> openedLinks() {
         std::vector<std::string> links;
         for (const auto& call : StandInActivity::getInstance().getCalls()) {

@@ -60,7 +60,7 @@ TEST_F(AltarViewTest, DrawsTheDoorsTheLockAndThePlacedAndLitSticksFromTheState) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         for (ItemManager::ItemType item : c.used)
             use(item);
         for (Type condition : c.complete)

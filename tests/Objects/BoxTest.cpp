@@ -231,10 +231,10 @@ TEST_F(BoxTest, ReopenedItShowsWhatIsLeftOfTheFigureAndTheBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         for (ItemManager::ItemType item : c.used)
             use(item);
-        if (c.taken) ItemManager::getInstance()->getItem(ItemManager::INSENCE_STICKER_1)->obtainItem();
+        if (c.taken) obtain(ItemManager::INSENCE_STICKER_1);
         Box* box = openReady<Box>();
         EXPECT_EQ(part(box, "obj")->isVisible(), c.figure);
         EXPECT_EQ(part(box, "open")->getOpacity(), c.boxOpacity);

@@ -57,7 +57,7 @@ TEST_F(BoxViewTest, TheCatTheOpenedBoxAndTheFigureFollowTheItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         c.state();
         BoxView* view = openReady<BoxView>();
         EXPECT_EQ(part(view, "cat")->isVisible(), c.cat);

@@ -45,8 +45,8 @@ protected:
         }
         return found;
     }
-    static int openBits() { return ProgressManager::getInstance()->getFusumaVlaue(Group::CALENDER); }
-    static void storeBits(int bits) { ProgressManager::getInstance()->setFusumaValue(Group::CALENDER, bits); }
+    static int openBits() { return bits(Group::CALENDER); }
+    static void storeBits(int bits) { store(Group::CALENDER, bits); }
     // Both locks solved and their rewards played.
     static void unlockBoth() {
         for (Type condition :
@@ -136,7 +136,7 @@ TEST_F(CalenderViewTest, BackFromTheWindChimeLockTheSecondPanelSlidesOpenOverThe
 TEST_F(CalenderViewTest, TheMaskLockOpensTheFirstPanelAndShutsTheSecondWhateverTheirState) {
     for (int bits = 0; bits <= 3; ++bits) {
         SCOPED_TRACE(bits);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         complete(Type::FURIN_INPUT);
         complete(Type::CALENDER_FURIN);
         storeBits(bits);
@@ -274,7 +274,7 @@ TEST_F(CalenderViewTest, TheCylinderShowsItsIncenseBoxOnceBrokenAndItsShardsOnce
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.broken) complete(Type::CYLINDER);
-        if (c.taken) ItemManager::getInstance()->getItem(ItemManager::INSENCE_STICKER_2)->obtainItem();
+        if (c.taken) obtain(ItemManager::INSENCE_STICKER_2);
         CalenderView* view = openReady<CalenderView>();
         EXPECT_EQ(part(view, "item")->isVisible(), c.item);
         EXPECT_EQ(part(view, "break")->isVisible(), c.shards);

@@ -27,7 +27,7 @@ protected:
             ItemManager::BONUS_FIRE_HYDRANT, ItemManager::BONUS_KOKESHI_SHELF,
             ItemManager::BONUS_TREE_EX};
         for (int i = 0; i < othersFound; ++i)
-            ItemManager::getInstance()->getItem(others[i])->obtainItem();
+            obtain(others[i]);
         complete(Type::GAME_CLEAR);
         Grandmother* window = openReady<Grandmother>();
         tapAt(kHidingPlace);

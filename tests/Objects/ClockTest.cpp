@@ -98,7 +98,7 @@ TEST_F(ClockTest, AfterTheFirstClearTheOpenLidShowsTheCatUntilFound) {
     complete(Type::GAME_CLEAR);
     for (bool found : {false, true}) {
         SCOPED_TRACE(found ? "cat found" : "cat not found");
-        if (found) ItemManager::getInstance()->getItem(ItemManager::BONUS_CLOCK)->obtainItem();
+        if (found) obtain(ItemManager::BONUS_CLOCK);
         Clock* clock = openUnlocked();
         EXPECT_FALSE(part(clock, "bonus")->isVisible());
         tapAt(kLid);
@@ -159,14 +159,14 @@ TEST_F(FusumaClockTest, EachTapSlidesAPanelAndTheCupboardReopensAsLeft) {
         SCOPED_TRACE(step.bits);
         tapAt(step.tap);
         frames(kPanelFrames);
-        EXPECT_EQ(ProgressManager::getInstance()->getFusumaVlaue(Group::CLOCK), step.bits);
+        EXPECT_EQ(bits(Group::CLOCK), step.bits);
     }
     EXPECT_FLOAT_EQ(front(cupboard)->getChildByTag(SlidingPanels::CLOSED)->getPositionX(), 220);
     EXPECT_FLOAT_EQ(front(cupboard)->getChildByTag(SlidingPanels::OPEN)->getPositionX(), 620);
     EXPECT_EQ(played("drawer-open1.m4a"), (std::vector<int>{20, 20, 20}));
 
     closeTop();
-    ProgressManager::getInstance()->setFusumaValue(Group::CLOCK, 3);
+    store(Group::CLOCK, 3);
     cupboard = openReady<FusumaClock>();
     const auto& children = front(cupboard)->getChildren();
     EXPECT_FLOAT_EQ(children.at(0)->getPositionX(), 20);
@@ -203,7 +203,7 @@ TEST_F(FusumaClockTest, AMissingPanelIsLoggedAndTheOtherStillSlides) {
     EXPECT_TRUE(logs.contains("tag 12"));
     tapAt(kPanels);
     frames(kPanelFrames);
-    EXPECT_EQ(ProgressManager::getInstance()->getFusumaVlaue(Group::CLOCK), 1);
+    EXPECT_EQ(bits(Group::CLOCK), 1);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ConcentTest, DrawsThePlugTheCableAndTheCoverFromTheCodeAndThePower) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         for (Type condition : c.complete)
             complete(condition);
         Concent* view = openReady<Concent>();

@@ -40,7 +40,7 @@ protected:
         }
         return found;
     }
-    static int openBits() { return ProgressManager::getInstance()->getFusumaVlaue(Group::DARUMA); }
+    static int openBits() { return bits(Group::DARUMA); }
     // The number of pieces shown in each column of the counter.
     static std::vector<int> counter(const Daruma* daruma) {
         std::vector<int> shown;
@@ -162,7 +162,7 @@ TEST_F(DarumaTest, TheDrawersReopenAsTheyWereLeft) {
     complete(Type::DARUMA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
-        ProgressManager::getInstance()->setFusumaValue(Group::DARUMA, c.bits);
+        store(Group::DARUMA, c.bits);
         Daruma* daruma = openReady<Daruma>();
         EXPECT_FLOAT_EQ(drawers(daruma).at(0)->getPositionX(), c.firstX);
         EXPECT_FLOAT_EQ(drawers(daruma).at(1)->getPositionX(), c.secondX);

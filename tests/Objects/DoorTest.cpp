@@ -146,7 +146,7 @@ TEST_F(DoorTest, AfterTheFirstClearTheDoorwayIsNoWayOutAndHidesTheCatUntilFound)
     for (bool found : {false, true}) {
         SCOPED_TRACE(found ? "cat found" : "cat not found");
         complete(Type::GAME_CLEAR);
-        if (found) ItemManager::getInstance()->getItem(ItemManager::BONUS_DOOR)->obtainItem();
+        if (found) obtain(ItemManager::BONUS_DOOR);
         Door* door = openTheSolvedDoor();
         EXPECT_TRUE(part(door, "open")->isVisible());
         EXPECT_FALSE(part(door, "open")->isTouchEnabled());

@@ -60,7 +60,7 @@ TEST_F(EntranceTest, TheIncenseBoxLiesOnTheRoadUntilTaken) {
 TEST_F(EntranceTest, TheMiserIsSeenFromTheRoadAndBelowTheTreeUntilCaught) {
     for (bool caught : {false, true}) {
         SCOPED_TRACE(caught ? "caught" : "still in the tree");
-        if (caught) ItemManager::getInstance()->getItem(ItemManager::MISER)->obtainItem();
+        if (caught) obtain(ItemManager::MISER);
         EXPECT_EQ(part(openReady<TreeView>(), "obj")->isVisible(), !caught);
         closeTop();
         EXPECT_EQ(part(openReady<Tree>(), "obj")->isVisible(), !caught);

@@ -60,9 +60,9 @@ TEST_F(FanTest, WithThePowerOnTheBladesTurnAndTheKeyShowsUntilItIsGot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         if (c.powered) complete(Type::CONCENT);
-        if (c.keyGot) ItemManager::getInstance()->getItem(ItemManager::KEY)->obtainItem();
+        if (c.keyGot) obtain(ItemManager::KEY);
         Fan* view = openReady<Fan>();
         EXPECT_EQ(key(view)->isVisible(), c.keyShown);
         std::vector<std::string> shown = recordFrames(blades(view), 12);

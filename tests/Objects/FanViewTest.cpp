@@ -111,7 +111,7 @@ TEST_F(FanViewTest, EachWonGameUnlocksItsOwnDrawer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         complete(c.won);
         complete(Type::FAN_DRAWER_GAME_1);
         complete(Type::FAN_DRAWER_GAME_2);
@@ -173,7 +173,7 @@ TEST_F(FanViewTest, ATakenItemDoesNotTakeASecondTapWhenItsDrawerOpensAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         FanView* view = openUnlocked();
         tapAt(c.near);
         frames(kSlideFrames);
@@ -308,7 +308,7 @@ TEST_F(FanViewTest, TheSocketAndTheFanFollowTheCodeAndThePower) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         for (Type condition : c.complete)
             complete(condition);
         FanView* view = openReady<FanView>();
@@ -333,7 +333,7 @@ TEST_F(FanViewTest, WithThePowerOnTheFanTurnsWithTheKeyUntilTheKeyIsGot) {
     complete(Type::CONCENT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyGot);
-        if (c.keyGot) ItemManager::getInstance()->getItem(ItemManager::KEY)->obtainItem();
+        if (c.keyGot) obtain(ItemManager::KEY);
         FanView* view = openReady<FanView>();
         std::vector<std::string> shown = recordFrames(blades(view), 12);
         shown.resize(std::min(shown.size(), c.frames.size()));

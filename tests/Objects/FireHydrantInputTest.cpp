@@ -46,7 +46,7 @@ TEST_F(FireHydrantInputTest, TheHammerBreaksTheGlassInTheDarkAndIsUsedUpOnlyAfte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         ember::Audio::getInstance()->clearCalls();
         if (c.cylinderDone) complete(Type::CYLINDER);
         select(ItemManager::HAMMER);
@@ -99,7 +99,7 @@ TEST_F(FireHydrantInputTest, ThroughTheBrokenGlassATapSoundsTheAlarmAndTheViewEn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         ember::Audio::getInstance()->clearCalls();
         if (c.brokenBefore) complete(Type::FIRE_HYDRANT_INPUT);
         if (c.hammerSelected) select(ItemManager::HAMMER);

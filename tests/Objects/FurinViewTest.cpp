@@ -95,7 +95,7 @@ TEST_F(FurinViewTest, TheCatAndTheSmokeComeOnceTheAltarIsLit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         if (c.matchUsed) use(ItemManager::MATCH);
         if (c.altarOpen) complete(Type::ALTAR_VIEW);
         if (c.cleared) complete(Type::GAME_CLEAR);

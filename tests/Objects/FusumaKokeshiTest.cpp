@@ -53,7 +53,7 @@ protected:
         return nullptr;
     }
     static ember::Widget* cabinet(const FusumaKokeshi* view) { return part(view, "open"); }
-    static int openBits() { return ProgressManager::getInstance()->getFusumaVlaue(Group::KOKESHI); }
+    static int openBits() { return bits(Group::KOKESHI); }
     void tapDolls(std::initializer_list<int> places) {
         for (int place : places)
             tapAt(dollAt(place));

@@ -34,9 +34,7 @@ TEST_F(GrandmotherTest, TheGameStateDrawsTheWindowTheCarAndTheCatsHidingPlace) {
         {"the altar lit", [] { complete(Type::ALTAR_VIEW); }, false, false, false},
         {"the alarm raised", [] { complete(Type::FIRE_HYDRANT_ALARM); }, false, true, false},
         {"the first clear", [] { complete(Type::GAME_CLEAR); }, false, true, true},
-        {"the car's cat found",
-         [] { ItemManager::getInstance()->getItem(ItemManager::BONUS_CAR)->obtainItem(); }, false, true,
-         false},
+        {"the car's cat found", [] { obtain(ItemManager::BONUS_CAR); }, false, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

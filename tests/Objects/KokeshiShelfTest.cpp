@@ -74,7 +74,7 @@ TEST_F(KokeshiShelfTest, TheSlotsShowTheEntryTheAnswerOnceSolvedAndEveryPieceAft
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgressManager::getInstance()->resetAllData();
+        resetProgress();
         KokeshiShelf::currentKokeshiShelf = {3, 1, 4, 2};
         if (c.solved) complete(Type::KOKESHI_SHELF);
         if (c.cleared) complete(Type::GAME_CLEAR);
@@ -174,7 +174,7 @@ TEST_F(KokeshiShelfTest, ASolvedShelfReopensWithTheCabinetOpenAndIgnoresTaps) {
     complete(Type::KOKESHI_SHELF);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.dollTaken) ItemManager::getInstance()->getItem(ItemManager::KOKESHI)->obtainItem();
+        if (c.dollTaken) obtain(ItemManager::KOKESHI);
         KokeshiShelf* shelf = openReady<KokeshiShelf>();
         EXPECT_FALSE(part(shelf, "obj")->isVisible());
         EXPECT_EQ(part(shelf, "item")->isVisible(), !c.dollTaken);

@@ -184,7 +184,7 @@ TEST_F(MiniFusumaViewTest, TheCatIsDrawnUntilTheFirstBoxIsGotAndItsPlaceOpensThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (ItemManager::ItemType item : c.got)
-            ItemManager::getInstance()->getItem(item)->obtainItem();
+            obtain(item);
         MiniFusumaView* view = openReady<MiniFusumaView>();
         EXPECT_EQ(part(view, "cat")->getOpacity(), c.catOpacity);
         EXPECT_EQ(part(view, "cat")->isTouchEnabled(), c.catTakesTaps);

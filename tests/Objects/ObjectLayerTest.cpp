@@ -470,7 +470,7 @@ TEST_F(ObjectLayerTest, AMarkerRevealPlaysOnceWhenItsUnlockIsFound) {
     EXPECT_FALSE(isComplete(Condition::DOOR));
 
     // Solved elsewhere; the close-up above closes and this one redraws.
-    ProgressManager::getInstance()->complateCondition(Condition::DOOR_INPUT);
+    complete(Condition::DOOR_INPUT);
     layer->loadLayer();
     EXPECT_TRUE(isComplete(Condition::DOOR));  // at once
     EXPECT_EQ(timesPlayed("greate.mp3"), 1);

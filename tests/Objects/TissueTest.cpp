@@ -160,7 +160,7 @@ TEST_F(TissueTest, LaterVisitsShowTheBatteryUntilTakenAndNoBox) {
     complete(Type::TISSUE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.taken) ItemManager::getInstance()->getItem(ItemManager::BATTERY_1)->obtainItem();
+        if (c.taken) obtain(ItemManager::BATTERY_1);
         Tissue* view = openReady<Tissue>();
         EXPECT_EQ(part(view, "item")->isVisible(), !c.taken);
         EXPECT_FALSE(box(view)->isVisible());

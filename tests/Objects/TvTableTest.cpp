@@ -66,8 +66,7 @@ TEST_F(TvTableTest, TheStandIsDrawnFromTheScrewsTheCassettesTheTissuesAndThePane
          true, true, false, false, true, "fusuma100.png"},
         {"the tissues pulled out", [] { complete(Type::TISSUE); }, true, true, false, false, false,
          "fusuma100.png"},
-        {"both panels open", [] { ProgressManager::getInstance()->setFusumaValue(Fusuma::TV, 3); }, true,
-         true, false, false, true, "fusuma103.png"},
+        {"both panels open", [] { store(Fusuma::TV, 3); }, true, true, false, false, true, "fusuma103.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +109,7 @@ TEST_F(TvTableTest, BackFromTheTelevisionTheStandShowsWhatChangedThere) {
     open<Tv>();
     frames(2);
     TvScrew::currentScrewFlgs = {false, true};
-    ProgressManager::getInstance()->setFusumaValue(Fusuma::TV, 1);
+    store(Fusuma::TV, 1);
     closeTop();
     EXPECT_FALSE(part(view, "1")->isVisible());
     EXPECT_EQ(dynamic_cast<ember::ImageView*>(part(view, "fusuma"))->getTextureFile(), "fusuma101.png");

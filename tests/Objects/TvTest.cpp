@@ -145,7 +145,7 @@ TEST_F(TvTest, APanelOpenWhenTheViewOpensStandsDisplacedAndItsFirstTapClosesIt) 
     use(ItemManager::DRIVER);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
-        ProgressManager::getInstance()->setFusumaValue(Fusuma::TV, c.bits);
+        store(Fusuma::TV, c.bits);
         Tv* view = openReady<Tv>();
         EXPECT_FLOAT_EQ(panel(view, 1)->getPositionX(), c.panel1X);
         EXPECT_FLOAT_EQ(panel(view, 2)->getPositionX(), c.panel2X);

@@ -75,7 +75,7 @@ TEST_F(BonusListLayerTest, TheCounterShowsAfterTheFirstClearWhereTheBorderWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cleared ? "cleared, " : "not cleared, ") + std::to_string(c.found));
         resetProgress();
-        if (c.cleared) ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
+        if (c.cleared) complete(Condition::GAME_CLEAR);
         markFound(c.found);
         enterGame();
         ASSERT_NE(game, nullptr);
@@ -90,7 +90,7 @@ TEST_F(BonusListLayerTest, TheCounterShowsAfterTheFirstClearWhereTheBorderWas) {
 }
 
 TEST_F(BonusListLayerTest, AFindIsGotSavedAndCountedButNeverHeldInTheBar) {
-    ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
+    complete(Condition::GAME_CLEAR);
     markFound(2);
     enterGame();
     ASSERT_NE(game, nullptr);
@@ -123,7 +123,7 @@ TEST_F(BonusListLayerTest, ACatHidesBeforeTheFirstClearAndOnceFound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cleared ? "cleared" : "not cleared") + (c.found ? ", found" : ""));
         resetProgress();
-        if (c.cleared) ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
+        if (c.cleared) complete(Condition::GAME_CLEAR);
         if (c.found) markFound(8);
         enterGame();
         ASSERT_NE(game, nullptr);
@@ -133,7 +133,7 @@ TEST_F(BonusListLayerTest, ACatHidesBeforeTheFirstClearAndOnceFound) {
 }
 
 TEST_F(BonusListLayerTest, TappingACatCountsItOnceItsFadeEnds) {
-    ProgressManager::getInstance()->complateCondition(Condition::GAME_CLEAR);
+    complete(Condition::GAME_CLEAR);
     enterGame();
     ASSERT_NE(game, nullptr);
     CatCloseUp* closeUp = CatCloseUp::openOn(game->getObjectLayers().front(), BonusListLayer::CAR);

@@ -95,9 +95,7 @@ protected:
         return frame->getChildByName<ember::TextWidget>("text")->getString();
     }
     void tapPopupButton(ClearScene* clear) {
-        auto* yes = popup(clear)->getChildByName("frame")->getChildByName("Yes");
-        const ember::Size size = yes->getContentSize();
-        tapAt(yes->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+        tapOn(popup(clear)->getChildByName("frame")->getChildByName("Yes"));
     }
 };
 

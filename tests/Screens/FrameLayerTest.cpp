@@ -109,7 +109,7 @@ TEST_F(FrameLayerTest, OpeningFadeBlocksInputForASecond) {
     seconds(0.5);
     EXPECT_EQ(frameOf(popup)->getOpacity(), 255);
     tapButton(popup, "Yes");
-    EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3 0.5"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3 at 0.50"});
 }
 
 TEST_F(FrameLayerTest, SingleButtonClosesWithYesSoundAndFadesAway) {
@@ -118,7 +118,7 @@ TEST_F(FrameLayerTest, SingleButtonClosesWithYesSoundAndFadesAway) {
     seconds(1.0);
     GameManager::isTouch = true;  // the popup's buttons do not look at it
     tapButton(popups().front(), "Yes");
-    EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3 0.5"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3 at 0.50"});
     seconds(0.9);
     ASSERT_EQ(popups().size(), 1u);
     EXPECT_LT(frameOf(popups().front())->getOpacity(), 255);
@@ -133,8 +133,8 @@ TEST_F(FrameLayerTest, YesRunsTheCallbackAndNoDoesNot) {
         int callbacks;
     };
     const Case cases[] = {
-        {"Yes", {"yes.mp3 0.5"}, 1},
-        {"No", {"no.mp3 0.8"}, 0},
+        {"Yes", {"yes.mp3 at 0.50"}, 1},
+        {"No", {"no.mp3 at 0.80"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

@@ -101,7 +101,7 @@ protected:
     // Starts the fade into a new game scene; the game is a later one when the tutorial was seen.
     GameScene* startGame(bool tutorialSeen) {
         if (tutorialSeen) {
-            ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
+            complete(ProgressManager::ConditionType::TUTORIAL);
         }
         SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
         return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene);
@@ -171,8 +171,7 @@ TEST_F(GameSceneTest, FirstGameTimersCountFromTheStartOfTheFade) {
     }
     for (const Probe& probe : probes)
         EXPECT_EQ(probe.seenFrame, probe.expectedFrame) << probe.what;
-    EXPECT_TRUE(
-        ProgressManager::getInstance()->getCondition(ProgressManager::ConditionType::TUTORIAL)->isComplate());
+    EXPECT_TRUE(isComplete(ProgressManager::ConditionType::TUTORIAL));
 }
 
 TEST_F(GameSceneTest, BuildsHeaderRoomFooterAndForwarder) {
@@ -215,7 +214,7 @@ TEST_F(GameSceneTest, EachGameDecidesTheMemoFromTheTutorialCondition) {
     const Case cases[] = {{true, false, true}, {false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorialSeen ? "later game" : "first game after a retry");
-        if (!c.tutorialSeen) ProgressManager::getInstance()->resetAllData();
+        if (!c.tutorialSeen) resetProgress();
         MemoManager::getInstance()->enableFlg = c.leftOverFlag;
         game = startGame(c.tutorialSeen);
         frames(kFadeFrames);

@@ -89,9 +89,7 @@ protected:
     }
     ember::ImageView* picture(int n) const { return slot(n)->getChildByName<ember::ImageView>("itemImage"); }
     void tapSlot(int n) {
-        ember::Button* button = slot(n);
-        const ember::Size size = button->getContentSize();
-        tapAt(button->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+        tapOn(slot(n));
         frames(1);
     }
 

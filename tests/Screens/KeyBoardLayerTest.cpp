@@ -137,7 +137,7 @@ TEST_F(KeyBoardLayerTest, AKeyClicksAndShadesWhilePressedAndActsOnlyWhenReleased
     auto* stage = ember::Stage::getInstance();
 
     stage->touchBegan(middle);
-    EXPECT_EQ(effects(), std::vector<std::string>{"vanity_btn.mp3 0.5"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"vanity_btn.mp3 at 0.50"});
     frames(6);  // 0.1 s
     EXPECT_EQ(shade->getOpacity(), 51);
     stage->touchEnded(middle);

@@ -113,18 +113,6 @@ protected:
         const ember::Size size = node->getContentSize();
         stage()->tap(node->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
     }
-    // The effects played, as "file at volume".
-    static std::vector<std::string> effects() {
-        std::vector<std::string> played;
-        for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-            if (call.command != "playEffect") continue;
-            char line[80];
-            std::snprintf(line, sizeof line, "%s at %.2f", call.file.c_str(),
-                          static_cast<double>(call.state.effectsVolume));
-            played.emplace_back(line);
-        }
-        return played;
-    }
     // Whether the note is being edited: a tap on the sheet leaves no dot then.
     bool drawsNothing(MemoLayer* memo) {
         const size_t before = strokeNodes(memo).size();

@@ -321,9 +321,7 @@ TEST_F(TitleSceneTest, TheNewGameQuestionDropsAllProgressOnYesAndStartsTheGame) 
     EXPECT_EQ(frame->getChildByName<ember::TextWidget>("text")->getString(),
               MessageConstants::FrameLayer::NEW_GAME);
     frames(60);
-    ember::Node* yes = frame->getChildByName("Yes");
-    const ember::Size size = yes->getContentSize();
-    tapAt(yes->convertToWorldSpace(ember::Vec2(size.width / 2, size.height / 2)));
+    tapOn(frame->getChildByName("Yes"));
     EXPECT_FALSE(ProgressManager::getInstance()
                      ->getCondition(ProgressManager::ConditionType::GAME_CLEAR)
                      ->isComplate());

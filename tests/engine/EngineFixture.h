@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "LogLines.h"
 #include "ember/Scene.h"
 #include "ember/Stage.h"
@@ -20,11 +17,6 @@ protected:
     void TearDown() override { ember::Stage::getInstance()->reset(); }
 
     static ember::Stage* stage() { return ember::Stage::getInstance(); }
-    // Runs frames until the given frame number (counted from the reset) has run.
-    static void runToFrame(uint64_t frame) {
-        while (stage()->getFrameCount() < frame)
-            stage()->stepFrame();
-    }
 
     ember::Scene* scene = nullptr;
     sumiro::test::LogLines logs;

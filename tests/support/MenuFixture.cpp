@@ -1,7 +1,5 @@
 #include "MenuFixture.h"
 
-#include <algorithm>
-
 namespace sumiro::test {
 
 MenuFixture::Names MenuFixture::asked() {
@@ -10,10 +8,6 @@ MenuFixture::Names MenuFixture::asked() {
         names.push_back(call.method);
     activity().clearCalls();
     return names;
-}
-
-bool MenuFixture::wasAsked(const Names& names, const std::string& method) {
-    return std::find(names.begin(), names.end(), method) != names.end();
 }
 
 MenuLayer* MenuFixture::openMenu() {

@@ -24,7 +24,6 @@ protected:
     static StandInActivity& activity() { return StandInActivity::getInstance(); }
     /// The Java methods asked for since the last call, oldest first.
     static Names asked();
-    static bool wasAsked(const Names& names, const std::string& method);
 
     /// The menu the item bar's button opened; its opening fade and block are over.
     MenuLayer* openMenu();

@@ -1,5 +1,6 @@
 #include "SceneLayerFixture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -49,8 +50,11 @@ bool SceneLayerFixture::reachesFloor(ember::Vec2 point) {
 std::vector<std::string> SceneLayerFixture::effects() {
     std::vector<std::string> played;
     for (const auto& call : ember::Audio::getInstance()->getCalls()) {
-        if (call.command == "playEffect")
-            played.push_back(call.file + " " + std::to_string(call.state.effectsVolume).substr(0, 3));
+        if (call.command != "playEffect") continue;
+        char line[80];
+        std::snprintf(line, sizeof line, "%s at %.2f", call.file.c_str(),
+                      static_cast<double>(call.state.effectsVolume));
+        played.emplace_back(line);
     }
     return played;
 }

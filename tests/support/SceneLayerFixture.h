@@ -22,8 +22,8 @@ protected:
     bool reachesBeneath(ember::Vec2 point = ember::Vec2(320, 900));
     /// Whether a touch that begins and ends at the point within one frame reaches the floor.
     bool reachesFloor(ember::Vec2 point);
-    /// The effects played since the audio's calls were cleared, each with its volume to one
-    /// decimal.
+    /// The effects played since the audio's calls were cleared, each as "file at volume" with
+    /// the volume to two decimals.
     static std::vector<std::string> effects();
 
     Vantor::Scene* layer = nullptr;
