@@ -198,6 +198,30 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
+void Node::removeChildren(const std::function<bool(const Node*)>& picks) {
+    std::vector<RefPtr<Node>> leaving;
+    for (Node* child : children_) {
+        if (picks(child)) leaving.emplace_back(child);
+    }
+    for (const RefPtr<Node>& child : leaving) {
+        if (child->running_) child->onExit();
+        child->cleanup();
+    }
+    // onExit overrides may already have moved a child elsewhere.
+    std::vector<Node*> detached;
+    for (const RefPtr<Node>& child : leaving) {
+        if (child->parent_ == this) detached.push_back(child.get());
+    }
+    std::sort(detached.begin(), detached.end());
+    std::erase_if(children_, [&detached](Node* child) {
+        return std::binary_search(detached.begin(), detached.end(), child);
+    });
+    for (Node* child : detached) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
 void Node::removeAllChildren() {
     removeAllChildrenWithCleanup(true);
 }
