@@ -207,19 +207,17 @@ void Node::removeChildren(const std::function<bool(const Node*)>& picks) {
         if (child->running_) child->onExit();
         child->cleanup();
     }
-    // onExit overrides may already have moved a child elsewhere.
+    // onExit overrides may already have moved a child elsewhere. A child whose parent is cleared
+    // here is the only kind in the list that is not this node's, so one sweep takes them out.
     std::vector<Node*> detached;
     for (const RefPtr<Node>& child : leaving) {
-        if (child->parent_ == this) detached.push_back(child.get());
-    }
-    std::sort(detached.begin(), detached.end());
-    std::erase_if(children_, [&detached](Node* child) {
-        return std::binary_search(detached.begin(), detached.end(), child);
-    });
-    for (Node* child : detached) {
+        if (child->parent_ != this) continue;
         child->parent_ = nullptr;
-        child->release();
+        detached.push_back(child.get());
     }
+    std::erase_if(children_, [this](const Node* child) { return child->parent_ != this; });
+    for (Node* child : detached)
+        child->release();
 }
 
 void Node::removeAllChildren() {

@@ -1,12 +1,13 @@
-// Single frames that build scenes from their files, each timed alone: the frame in which the title
-// hands over to the game scene, and a popup opened for the second time in a game. The figure of an
-// iteration is that one frame (manual time); the frames around it are not timed.
+// Single frames, each timed alone: the frame in which the title hands over to the game scene, a
+// popup opened for the second time in a game, and the trash tap of a memo pad holding N strokes.
+// The figure of an iteration is that one frame (manual time); the frames around it are not timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
 
+#include "Manager/MemoManager.h"
 #include "Manager/SceneManager.h"
 #include "NodeSearch.h"
 #include "Screens/FrameLayer.h"
@@ -39,10 +40,22 @@ bool inGame() {
     return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene) != nullptr;
 }
 
-void tapOn(const ember::Node* node) {
+// A tap on the node's centre; the time of the frame in which it ends.
+double tapOn(const ember::Node* node) {
     const ember::Vec2 at = sumiro::NodeSearch::worldCentre(node);
     timedFrame([at] { ember::Stage::getInstance()->touchBegan(at); });
-    timedFrame([at] { ember::Stage::getInstance()->touchEnded(at); });
+    return timedFrame([at] { ember::Stage::getInstance()->touchEnded(at); });
+}
+
+// A touch that moves in `moves` frames from one point to the other.
+void drag(ember::Vec2 from, ember::Vec2 to, int moves) {
+    auto* stage = ember::Stage::getInstance();
+    timedFrame([stage, from] { stage->touchBegan(from); });
+    for (int move = 1; move <= moves; ++move) {
+        const ember::Vec2 at = from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves));
+        timedFrame([stage, at] { stage->touchMoved(at); });
+    }
+    timedFrame([stage, to] { stage->touchEnded(to); });
 }
 
 void titleIntoGameFrame(benchmark::State& state) {
@@ -85,5 +98,35 @@ void reopenedPopupFrame(benchmark::State& state) {
     timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
 }
 BENCHMARK(reopenedPopupFrame)->Iterations(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+constexpr int kMovesPerStroke = 10;
+constexpr int kSlideFrames = 21;
+
+void trashTapFrame(benchmark::State& state) {
+    const auto strokes = static_cast<int>(state.range(0));
+    const auto play = [&state, strokes](BenchGame&) {
+        drag({630, 568}, {300, 568}, 6);  // the swipe that opens the pad
+        for (int frame = 0; frame < kSlideFrames; ++frame)
+            timedFrame();
+        if (!MemoManager::getInstance()->getMemoLayer()) return std::string("the swipe opened no memo pad");
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            const ember::Vec2 from(120.0f + static_cast<float>(stroke % 4) * 100.0f,
+                                   900.0f - static_cast<float>((stroke / 4) % 25) * 28.0f);
+            drag(from, from + ember::Vec2(80, 20), kMovesPerStroke);
+        }
+        ember::Node* trash = sumiro::NodeSearch::find("obj/trash", sumiro::NodeSearch::Want::Touchable);
+        if (!trash) return std::string("the trash button takes no taps");
+        state.SetIterationTime(tapOn(trash));
+        return std::string();
+    };
+    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
+}
+BENCHMARK(trashTapFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
