@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "ember/ColorLayer.h"
 #include "ember/Layer.h"
+#include "ember/RefPtr.h"
 #include "ember/Widget.h"
 
 using namespace ember;
@@ -68,6 +69,61 @@ TEST_F(NodeTest, RemoveChildByTagTakesOneAtATime) {
     EXPECT_EQ(loops, 3);
     EXPECT_EQ(namesOf(root), "y");
     root->removeChildByTag(42);  // missing: nothing happens
+}
+
+// A node whose leaving the running scene takes a sibling with it, as an onExit override may.
+class TakesSiblingAlong : public Node {
+public:
+    static TakesSiblingAlong* make(Node* sibling) {
+        auto* n = new TakesSiblingAlong();
+        n->sibling_ = sibling;
+        n->setName("t");
+        n->autorelease();
+        return n;
+    }
+    void onExit() override {
+        Node::onExit();
+        if (sibling_) sibling_->removeFromParent();
+    }
+
+private:
+    Node* sibling_ = nullptr;
+};
+
+TEST_F(NodeTest, RemoveChildrenTakesEveryPickedChildInOnePassAndKeepsTheRestInOrder) {
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    bool gone[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        Probe* child = Probe::make(&gone[i]);
+        child->setName(std::string(1, static_cast<char>('a' + i)));
+        child->setTag(i % 2);
+        parent->addChild(child);
+    }
+    RefPtr<Node> kept(parent->getChildren()[2]);  // tag 0, also held elsewhere
+    stage()->stepFrame();                         // the pool lets go
+
+    parent->removeChildren([](const Node* child) { return child->getTag() == 0; });
+    EXPECT_EQ(namesOf(parent), "bd");
+    EXPECT_TRUE(gone[0]) << "released at once";
+    EXPECT_FALSE(gone[2]);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_FALSE(kept->isRunning());
+    parent->removeChildren([](const Node*) { return false; });
+    EXPECT_EQ(namesOf(parent), "bd");
+
+    // A leaving child's exit removes a sibling: picked or not, each leaves once.
+    for (bool siblingPicked : {true, false}) {
+        SCOPED_TRACE(siblingPicked);
+        Node* box = Node::create();
+        scene->addChild(box);
+        Node* sibling = named("s", siblingPicked ? 1 : 2);
+        box->addChild(TakesSiblingAlong::make(sibling), 0, 1);
+        box->addChild(sibling);
+        box->addChild(named("u", 3));
+        box->removeChildren([](const Node* child) { return child->getTag() == 1; });
+        EXPECT_EQ(namesOf(box), "u");
+    }
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithAnAssertion) {

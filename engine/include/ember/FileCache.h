@@ -26,8 +26,11 @@ public:
     /// cannot be looked at.
     std::shared_ptr<const Value> get(const std::string& path, const Make& make) {
         const std::optional<FileStamp> stamp = FileStamp::of(path);
-        if (!stamp) return nullptr;
         auto found = entries_.find(path);
+        if (!stamp) {
+            if (found != entries_.end()) forget(found);
+            return nullptr;
+        }
         if (found != entries_.end() && found->second.stamp == *stamp) {
             found->second.lastUse = ++uses_;
             return found->second.value;
