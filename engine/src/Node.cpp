@@ -199,25 +199,22 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 }
 
 void Node::removeChildren(const std::function<bool(const Node*)>& picks) {
-    std::vector<RefPtr<Node>> leaving;
-    for (Node* child : children_) {
-        if (picks(child)) leaving.emplace_back(child);
-    }
-    for (const RefPtr<Node>& child : leaving) {
+    // Held to the end: an exit may remove siblings, and no child that leaves dies before the last
+    // has left.
+    const std::vector<RefPtr<Node>> held = retainedCopy(children_);
+    bool removed = false;
+    for (const RefPtr<Node>& child : held) {
+        // An earlier child's exit, or this one's own, may have moved it already.
+        if (child->parent_ != this || !picks(child.get())) continue;
         if (child->running_) child->onExit();
         child->cleanup();
-    }
-    // onExit overrides may already have moved a child elsewhere. A child whose parent is cleared
-    // here is the only kind in the list that is not this node's, so one sweep takes them out.
-    std::vector<Node*> detached;
-    for (const RefPtr<Node>& child : leaving) {
         if (child->parent_ != this) continue;
         child->parent_ = nullptr;
-        detached.push_back(child.get());
-    }
-    std::erase_if(children_, [this](const Node* child) { return child->parent_ != this; });
-    for (Node* child : detached)
         child->release();
+        removed = true;
+    }
+    // The children that left are the only ones in the list that are not this node's.
+    if (removed) std::erase_if(children_, [this](const Node* child) { return child->parent_ != this; });
 }
 
 void Node::removeAllChildren() {

@@ -71,23 +71,24 @@ TEST_F(NodeTest, RemoveChildByTagTakesOneAtATime) {
     root->removeChildByTag(42);  // missing: nothing happens
 }
 
-// A node whose leaving the running scene takes a sibling with it, as an onExit override may.
-class TakesSiblingAlong : public Node {
+// A node whose leaving the running scene takes another node (a sibling, or itself) with it, as
+// an onExit override may.
+class TakesAlong : public Node {
 public:
-    static TakesSiblingAlong* make(Node* sibling) {
-        auto* n = new TakesSiblingAlong();
-        n->sibling_ = sibling;
+    static TakesAlong* make(Node* other) {
+        auto* n = new TakesAlong();
+        n->other_ = other ? other : n;
         n->setName("t");
         n->autorelease();
         return n;
     }
     void onExit() override {
         Node::onExit();
-        if (sibling_) sibling_->removeFromParent();
+        other_->removeFromParent();
     }
 
 private:
-    Node* sibling_ = nullptr;
+    Node* other_ = nullptr;
 };
 
 TEST_F(NodeTest, RemoveChildrenTakesEveryPickedChildInOnePassAndKeepsTheRestInOrder) {
@@ -112,18 +113,30 @@ TEST_F(NodeTest, RemoveChildrenTakesEveryPickedChildInOnePassAndKeepsTheRestInOr
     parent->removeChildren([](const Node*) { return false; });
     EXPECT_EQ(namesOf(parent), "bd");
 
-    // A leaving child's exit removes a sibling: picked or not, each leaves once.
-    for (bool siblingPicked : {true, false}) {
-        SCOPED_TRACE(siblingPicked);
+    // A leaving child's exit removes a sibling (picked or not) or itself: each leaves once, and
+    // the choice is never asked of a child that has already left.
+    struct Case {
+        const char* what;
+        int siblingTag;  // -1: no sibling, the child takes itself along
+    };
+    for (const Case& c : {Case{"a picked sibling", 1}, Case{"a sibling not picked", 2}, Case{"itself", -1}}) {
+        SCOPED_TRACE(c.what);
         Node* box = Node::create();
         scene->addChild(box);
-        Node* sibling = named("s", siblingPicked ? 1 : 2);
-        box->addChild(TakesSiblingAlong::make(sibling), 0, 1);
-        box->addChild(sibling);
+        Node* sibling = c.siblingTag < 0 ? nullptr : named("s", c.siblingTag);
+        box->addChild(TakesAlong::make(sibling), 0, 1);
+        if (sibling) box->addChild(sibling);
         box->addChild(named("u", 3));
-        box->removeChildren([](const Node* child) { return child->getTag() == 1; });
+        std::string asked;
+        box->removeChildren([&asked](const Node* child) {
+            asked += child->getName();
+            return child->getTag() == 1;
+        });
         EXPECT_EQ(namesOf(box), "u");
+        EXPECT_EQ(asked, "tu");
+        stage()->stepFrame();
     }
+    EXPECT_FALSE(logs.contains("Assert failed")) << "a child released once too often";
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithAnAssertion) {
