@@ -14,7 +14,6 @@ std::optional<FileStamp> FileStamp::of(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     FileStamp stamp;
-    stamp.inode_ = status.st_ino;
     stamp.size_ = status.st_size;
     stamp.modified_ = status.st_mtim;
     stamp.changed_ = status.st_ctim;
@@ -22,12 +21,7 @@ std::optional<FileStamp> FileStamp::of(const std::string& path) {
 }
 
 bool FileStamp::operator==(const FileStamp& other) const {
-    return inode_ == other.inode_ && size_ == other.size_ && same(modified_, other.modified_) &&
-           same(changed_, other.changed_);
-}
-
-bool FileStamp::settled(int seconds) const {
-    return changed_.tv_sec + seconds < std::time(nullptr);
+    return size_ == other.size_ && same(modified_, other.modified_) && same(changed_, other.changed_);
 }
 
 }  // namespace ember

@@ -358,8 +358,7 @@ Node* build(const D& d) {
 
 // Each scene file's checked text; a change of the file reads it again.
 FileCache<Checked>& checkedFiles() {
-    constexpr int SETTLE_SECONDS = 2;
-    static FileCache<Checked> files(SceneReader::CACHE_BYTES, SETTLE_SECONDS);
+    static FileCache<Checked> files(SceneReader::CACHE_BYTES);
     return files;
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files count as settled at once, so that what is kept shows; SETTLING waits as the game does.
-constexpr int SETTLED = -1;
-constexpr int SETTLING = 2;
-
 class FileCacheTest : public ::testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& text) {
@@ -41,13 +37,12 @@ protected:
 };
 
 TEST_F(FileCacheTest, AnUnchangedFileIsReadOnceAndAnyChangeOfItsStampReadsItAgain) {
-    FileCache<std::string> cache(1024, SETTLED);
+    FileCache<std::string> cache(1024);
     const std::string path = write("a.csb", "first");
     EXPECT_EQ(get(cache, path), "first");
     EXPECT_EQ(get(cache, path), "first");
     EXPECT_EQ(reads_, 1);
 
-    const auto time = fs::last_write_time(path);
     struct Change {
         const char* what;
         std::function<void()> make;
@@ -55,8 +50,10 @@ TEST_F(FileCacheTest, AnUnchangedFileIsReadOnceAndAnyChangeOfItsStampReadsItAgai
     };
     const Change changes[] = {
         {"another size", [&] { write("a.csb", "second!"); }, "second!"},
-        {"the same size, its old time put back",
+        {"the same size, right after it was read", [&] { write("a.csb", "SECOND!"); }, "SECOND!"},
+        {"the same size, the time it was read at put back",
          [&] {
+             const auto time = fs::last_write_time(path);
              write("a.csb", "third!!");
              fs::last_write_time(path, time);
          },
@@ -75,17 +72,6 @@ TEST_F(FileCacheTest, AnUnchangedFileIsReadOnceAndAnyChangeOfItsStampReadsItAgai
     EXPECT_EQ(cache.bytes(), 0u);
 }
 
-TEST_F(FileCacheTest, AFileChangedInTheLastMomentsIsReadAtEachCall) {
-    FileCache<std::string> cache(1024, SETTLING);
-    const std::string path = write("a.csb", "first");
-    EXPECT_EQ(get(cache, path), "first");
-    write("a.csb", "other");  // same size, most likely the same tick of the disk's clock
-    EXPECT_EQ(get(cache, path), "other");
-    EXPECT_EQ(get(cache, path), "other");
-    EXPECT_EQ(reads_, 3);
-    EXPECT_EQ(cache.bytes(), 0u);
-}
-
 TEST_F(FileCacheTest, KeptFilesStayWithinTheBoundLeastRecentlyUsedGoingFirst) {
     const std::string a = write("a", "aaaa");
     const std::string b = write("b", "bbbb");
@@ -93,7 +79,7 @@ TEST_F(FileCacheTest, KeptFilesStayWithinTheBoundLeastRecentlyUsedGoingFirst) {
     // Both ways round, so that no order of the paths themselves can pass for the right one.
     for (const auto& [first, second] : {std::pair(a, b), std::pair(b, a)}) {
         SCOPED_TRACE(first);
-        FileCache<std::string> cache(10, SETTLED);
+        FileCache<std::string> cache(10);
         reads_ = 0;
         get(cache, first);
         get(cache, second);
@@ -107,7 +93,7 @@ TEST_F(FileCacheTest, KeptFilesStayWithinTheBoundLeastRecentlyUsedGoingFirst) {
         get(cache, c);
         EXPECT_EQ(reads_, 5);
     }
-    FileCache<std::string> cache(10, SETTLED);
+    FileCache<std::string> cache(10);
     const std::string big = write("big", "too large a file");
     get(cache, big);
     get(cache, big);

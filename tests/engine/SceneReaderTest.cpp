@@ -112,7 +112,7 @@ TEST_F(SceneReaderTest, BuildsEveryFieldOfEveryKind) {
     EXPECT_EQ(plain->getPosition(), Vec2(5, 6));
 }
 
-// A file is checked once and kept (the fixture is older than the cache's settling time); each
+// A file is checked once and kept; each
 // load builds a new tree and logs the file's warnings again, a read ahead logs nothing.
 TEST_F(SceneReaderTest, WarningsComeAtEachLoadOfAKeptFileAndNeverAtItsReadAhead) {
     sumiro::test::LogLines log;

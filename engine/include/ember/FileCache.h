@@ -13,14 +13,13 @@ namespace ember {
 
 /// What was made from files (a parsed and checked description, say), kept by path while each
 /// file keeps its stamp, so that an unchanged file is read once. The kept files add up to at most
-/// maxBytes; the least recently asked for go first. A file changed in the last settleSeconds is
-/// made again at each call, since a write in the same tick of the disk's clock keeps its stamp.
+/// maxBytes; the least recently asked for go first.
 template <class Value>
 class FileCache {
 public:
     using Make = std::function<Value(const std::string& path)>;
 
-    FileCache(std::size_t maxBytes, int settleSeconds) : maxBytes_(maxBytes), settleSeconds_(settleSeconds) {}
+    explicit FileCache(std::size_t maxBytes) : maxBytes_(maxBytes) {}
 
     /// The value for the file as it is now: the kept one, or make(path); nullptr when the file
     /// cannot be looked at.
@@ -37,7 +36,7 @@ public:
         }
         if (found != entries_.end()) forget(found);
         auto value = std::make_shared<const Value>(make(path));
-        if (stamp->settled(settleSeconds_)) keep(path, *stamp, value);
+        keep(path, *stamp, value);
         return value;
     }
 
@@ -74,7 +73,6 @@ private:
     }
 
     std::size_t maxBytes_;
-    int settleSeconds_;
     Entries entries_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
