@@ -17,8 +17,10 @@ namespace ember {
 template <class Value>
 class FileCache {
 public:
+    /// Makes the value from the file at path.
     using Make = std::function<Value(const std::string& path)>;
 
+    /// An empty cache whose kept files add up to at most maxBytes.
     explicit FileCache(std::size_t maxBytes) : maxBytes_(maxBytes) {}
 
     /// The value for the file as it is now: the kept one, or make(path); nullptr when the file
