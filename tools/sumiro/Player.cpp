@@ -253,7 +253,7 @@ std::string Player::gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool m
     stage()->touchBegan(from);
     for (int frame = 1; frame <= frames; ++frame) {
         stage()->stepFrame();
-        if (moves) stage()->touchMoved(from + (to - from) * (static_cast<float>(frame) / frames));
+        if (moves) stage()->touchMoved(from + (to - from) * (float(frame) / float(frames)));
     }
     stage()->touchEnded(to);
     if (!dropped) return "";
