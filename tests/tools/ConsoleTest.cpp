@@ -149,10 +149,11 @@ TEST_F(ConsoleTest, KeepingGoingAnswersEveryFailureAndFailsAtTheEnd) {
 TEST_F(ConsoleTest, ALineLongerThanTheBoundFailsAndTheNextLineIsRead) {
     Console::Input input;
     input.name = "long.txt";
-    std::istringstream in("wait 0\n" + std::string(LineReader::MAX_LINE + 1, 'x') + "\nwait 0.05\n");
+    std::istringstream in("wait 0\n" + std::string(LineReader::MAX_LINE + 10, 'x') + "\nwait 0.05\n");
     EXPECT_EQ(runWith(in, input), 1);
     EXPECT_TRUE(printed("line 2: the line is longer than 1048576 bytes\n")) << out.str().substr(0, 200);
     EXPECT_TRUE(printed("waited 3 frames")) << "the line after it was lost";
+    EXPECT_FALSE(printed("unknown command")) << "the rest of the long line was read as a line";
     EXPECT_EQ(errors.str(), "long.txt:2: the line is longer than 1048576 bytes\n");
 }
 
