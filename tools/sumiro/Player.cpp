@@ -160,13 +160,17 @@ void Player::forgetScenes() {
 std::span<const CommandSpec> Player::commands() {
     static const CommandSpec table[] = {
         {"look", "the running scene and its visible node tree ('*' marks touchable nodes)", &Player::look},
-        {"tap X Y", "a touch at a design point: began, one frame, ended", &Player::tapPoint},
-        {"tap NAME", "a tap at the centre of the front-most visible, touchable node NAME (or a/b/c path)",
+        {"tap X Y", "a touch at a design point: began, one frame, ended; says what took it",
+         &Player::tapPoint},
+        {"tap NAME",
+         "a tap at the centre of the front-most visible, touchable node NAME (or a/b/c path); fails when "
+         "something else takes the touch",
          &Player::tapNode},
         {"hold NAME SECONDS", "presses NAME, keeps it down for SECONDS, releases", &Player::hold},
         {"drag X1 Y1 X2 Y2 SECONDS", "began, a move every frame, ended", &Player::drag},
         {"wait SECONDS", "runs ceil(SECONDS / dt) whole frames", &Player::wait},
-        {"waitfor NAME visible|hidden [TIMEOUT]", "runs frames until NAME is shown or gone (default 30 s)",
+        {"waitfor NAME visible|hidden [TIMEOUT]",
+         "runs frames until NAME is shown or gone (default 30 s); hidden needs a NAME in the tree",
          &Player::waitFor},
         {"waitfor NAME opacity N [TIMEOUT]", "runs frames until NAME's displayed opacity is N",
          &Player::waitFor},
