@@ -159,30 +159,18 @@ TEST_F(PlayerTest, ANamedTouchFailsNamingWhatTakesItInstead) {
     ember::Scene* scene = stage()->getRunningScene();
     Recorder target(scene, "probe", {100, 100});
     target.button->setGlobalZOrder(20);  // above the title's own widgets
-    const auto cover = [scene] {
-        Recorder* recorder = new Recorder(scene, "cover", {100, 100});
-        recorder->button->setGlobalZOrder(30);
-        return std::unique_ptr<Recorder>(recorder);
-    };
-    struct Case {
-        const char* line;
-        const char* said;
-    };
-    const Case cases[] = {
-        {"tap probe", "'probe' is covered: button 'cover' takes the touch"},
-        {"hold probe 0.1", "'probe' is covered: button 'cover' takes the touch"},
-    };
     {
-        const std::unique_ptr<Recorder> covering = cover();
-        for (const Case& c : cases) {
-            expectFailure(c.line, c.said);
+        Recorder cover(scene, "cover", {100, 100});
+        cover.button->setGlobalZOrder(30);
+        for (const char* line : {"tap probe", "hold probe 0.1"}) {
+            expectFailure(line, "'probe' is covered: button 'cover' takes the touch");
         }
         const Reply raw = run("tap 100 100");
         EXPECT_TRUE(raw.ok);
         EXPECT_EQ(raw.message, "tapped (100, 100): button 'cover' takes the touch");
         EXPECT_EQ(raw.data["receiver"],
                   Json::parse(R"({"kind": "button", "name": "cover", "blocker": false})"));
-        covering->button->removeFromParent();
+        cover.button->removeFromParent();  // before its recorder goes
     }
     EXPECT_TRUE(target.events.empty()) << "the covered button heard of a touch";
 

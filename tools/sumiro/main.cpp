@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +67,14 @@ int main(int argc, char** argv) {
     const std::string resourceRoot = resourceRootOf(options.pack, error);
     if (!error.empty()) return refuse(error);
     const bool fromStandardInput = options.script.empty() || options.script == "-";
-    // A folder opens as a file too, and its read fails only once the game has launched.
-    sumiro::InputFile file(
-        fromStandardInput || std::filesystem::is_directory(options.script) ? "" : options.script);
-    if (!fromStandardInput && !file.isOpen()) return refuse("cannot read the script " + options.script);
+    std::optional<sumiro::InputFile> script;
+    if (!fromStandardInput) {
+        // A folder opens as a file too, and its read would fail only once the game has launched.
+        if (!std::filesystem::is_directory(options.script)) script.emplace(options.script);
+        if (!script || !script->isOpen()) return refuse("cannot read the script " + options.script);
+    }
     sumiro::InputFile standardInput(STDIN_FILENO, false);
-    std::istream commands(fromStandardInput ? &standardInput : &file);
+    std::istream commands(script ? &*script : &standardInput);
     const std::string data = sumiro::DataFolder::prepare(options.data, options.fresh, error);
     if (data.empty()) return refuse(error);
 
