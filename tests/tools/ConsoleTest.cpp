@@ -142,8 +142,9 @@ TEST_F(ConsoleTest, KeepingGoingAnswersEveryFailureAndFailsAtTheEnd) {
         errors.str(),
         "-:1: wait: SECONDS must be a number of seconds from 0 to 86400, got 'later' (usage: wait SECONDS)\n"
         "-:2: expect: expected scene game, the scene is title\n");
-    std::istringstream passing("wait 0\n");
+    std::istringstream passing("wait 0.05");  // a last line without its line break
     EXPECT_EQ(runWith(passing, input), 0);
+    EXPECT_TRUE(printed("waited 3 frames")) << "the last line was lost";
 }
 
 TEST_F(ConsoleTest, ALineLongerThanTheBoundFailsAndTheNextLineIsRead) {
