@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "Common/Common.h"
 #include "ember/FileUtils.h"
@@ -14,17 +15,8 @@ const char* const CELL_SEPARATOR = ",";
 const char* const LINE_SEPARATOR = "\n";
 const char* const LIST_SEPARATOR = "|";
 const char* const ESCAPED_LINE_BREAK = "\\n";
-
-std::string cellAt(const CsvData::Row& row, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
-}
-
-// A whole number, as every id of the game's tables is.
-bool isNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
+constexpr std::size_t SMALLEST_BOUND = 64 * 1024;
+constexpr std::size_t BOUND_PER_DEFAULT_BYTE = 4;
 
 }  // namespace
 
@@ -60,21 +52,52 @@ bool CsvData::initWithFileName(const std::string& name) {
 bool CsvData::initWithText(const std::string& name, const std::string& text) {
     if (!Node::init()) return false;
     fileName = name;
-    lines = readLines(text);
-    if (lines.empty()) return false;
-    keys = subCsvLine(lines.front());
-    rows.clear();
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        rows.push_back(subCsvLine(lines[i]));
-    rowsChanged();
-    columnCount = static_cast<int>(keys.size());
+    std::vector<Row> lines = parse(text);
+    std::vector<std::string> header = std::move(lines.front());
+    lines.erase(lines.begin());
+    replaceContent(std::move(header), std::move(lines));
     return true;
+}
+
+void CsvData::replaceContent(std::vector<std::string> header, std::vector<Row> newRows) {
+    keys = std::move(header);
+    rows = std::move(newRows);
+    columnCount = static_cast<int>(keys.size());
+    rowsChanged();
+}
+
+std::vector<CsvData::Row> CsvData::parse(const std::string& text) {
+    std::vector<Row> lines(1, Row(1));
+    bool backslash = false;  // a backslash waits for what follows it: "n" makes it a line break
+    for (const char c : text) {
+        if (c == '\r') continue;  // dropped before anything else, even between a backslash and "n"
+        std::string& cell = lines.back().back();
+        if (backslash) {
+            backslash = false;
+            if (c == 'n') {
+                cell += '\n';
+                continue;
+            }
+            cell += '\\';
+        }
+        if (c == '\\') {
+            backslash = true;
+        } else if (c == '\n') {
+            lines.emplace_back(1);
+        } else if (c == ',') {
+            lines.back().emplace_back();
+        } else {
+            cell += c;
+        }
+    }
+    if (backslash) lines.back().back() += '\\';
+    return lines;
 }
 
 std::string CsvData::readSavedOrDefault() {
     const std::string path = savedCopyPath(fileName);
     ember::SafeFile::removeStaleTemporaries(path);
-    ember::SafeFile::Read saved = ember::SafeFile::read(path);
+    ember::SafeFile::Read saved = ember::SafeFile::read(path, savedCopyBound(fileName));
     if (saved.found == ember::SafeFile::Found::BYTES) {
         savedCopy = true;
         onDisk = saved.bytes;
@@ -100,13 +123,22 @@ std::string CsvData::defaultText(const std::string& fileName) {
     return path.empty() ? std::string() : files->getStringFromFile(path);
 }
 
-std::vector<std::string> CsvData::readLines(const std::string& text) {
-    std::vector<std::string> decoded;
-    for (const auto& piece : Vantor::Common::splitString(text, LINE_SEPARATOR)) {
-        const std::string line = Vantor::Common::replaceString(piece, "\r", "");
-        decoded.push_back(Vantor::Common::replaceString(line, ESCAPED_LINE_BREAK, LINE_SEPARATOR));
-    }
-    return decoded;
+std::size_t CsvData::savedCopyBound(const std::string& fileName) {
+    const std::string path = ember::FileUtils::getInstance()->fullPathForResource(fileName);
+    if (path.empty()) return SMALLEST_BOUND;
+    std::error_code error;
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, error));
+    return error ? SMALLEST_BOUND : std::max(SMALLEST_BOUND, size * BOUND_PER_DEFAULT_BYTE);
+}
+
+std::string CsvData::cellAt(const Row& row, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
+}
+
+bool CsvData::isNumber(const std::string& cell) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return !cell.empty() && error == std::errc() && end == cell.data() + cell.size();
 }
 
 CsvData::RowMap CsvData::rowMap(const Row& row) const {
