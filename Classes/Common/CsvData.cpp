@@ -52,10 +52,10 @@ bool CsvData::initWithFileName(const std::string& name) {
 bool CsvData::initWithText(const std::string& name, const std::string& text) {
     if (!Node::init()) return false;
     fileName = name;
-    std::vector<Row> lines = parse(text);
-    std::vector<std::string> header = std::move(lines.front());
-    lines.erase(lines.begin());
-    replaceContent(std::move(header), std::move(lines));
+    Row header;
+    std::vector<Row> body;
+    parse(text, header, body);
+    replaceContent(std::move(header), std::move(body));
     return true;
 }
 
@@ -66,32 +66,31 @@ void CsvData::replaceContent(std::vector<std::string> header, std::vector<Row> n
     rowsChanged();
 }
 
-std::vector<CsvData::Row> CsvData::parse(const std::string& text) {
-    std::vector<Row> lines(1, Row(1));
+void CsvData::parse(const std::string& text, Row& header, std::vector<Row>& body) {
+    header.assign(1, std::string());
+    Row* line = &header;
     bool backslash = false;  // a backslash waits for what follows it: "n" makes it a line break
     for (const char c : text) {
         if (c == '\r') continue;  // dropped before anything else, even between a backslash and "n"
-        std::string& cell = lines.back().back();
         if (backslash) {
             backslash = false;
             if (c == 'n') {
-                cell += '\n';
+                line->back() += '\n';
                 continue;
             }
-            cell += '\\';
+            line->back() += '\\';
         }
         if (c == '\\') {
             backslash = true;
         } else if (c == '\n') {
-            lines.emplace_back(1);
+            line = &body.emplace_back(1);
         } else if (c == ',') {
-            lines.back().emplace_back();
+            line->emplace_back();
         } else {
-            cell += c;
+            line->back() += c;
         }
     }
-    if (backslash) lines.back().back() += '\\';
-    return lines;
+    if (backslash) line->back() += '\\';
 }
 
 std::string CsvData::readSavedOrDefault() {

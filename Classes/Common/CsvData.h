@@ -126,8 +126,8 @@ public:
 
 private:
     static CsvData* make(bool initialised, CsvData* table);
-    // The lines of the text split into cells: the header first, then the rows.
-    static std::vector<Row> parse(const std::string& text);
+    // Splits the text into the header's cells and the rows' cells, in one pass over it.
+    static void parse(const std::string& text, Row& header, std::vector<Row>& body);
     // The saved copy's text when it can be read, else the default's.
     std::string readSavedOrDefault();
     // The default copy's text, logged as the one read.

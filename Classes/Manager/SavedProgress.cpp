@@ -48,7 +48,7 @@ std::vector<CsvData::Row> SavedProgress::onDefaultRows() const {
     std::vector<std::string> missing;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (isFinalLineBreak(*defaults, i)) continue;
-        const std::string& id = rows[i].front();
+        const std::string id = rows[i].front();  // a copy: taking a flag may grow the row
         const CsvData::Row* from = nthRow(saved, savedRows, id, seen[id]++);
         if (!from) {
             missing.push_back(id);
