@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 
 #include "Common/Common.h"
 #include "ember/FileUtils.h"
@@ -17,6 +16,25 @@ const char* const LIST_SEPARATOR = "|";
 const char* const ESCAPED_LINE_BREAK = "\\n";
 constexpr std::size_t SMALLEST_BOUND = 64 * 1024;
 constexpr std::size_t BOUND_PER_DEFAULT_BYTE = 4;
+
+// The characters that end a run of plain cell text.
+bool isSpecial(char c) {
+    return c == ',' || c == '\n' || c == '\r' || c == '\\';
+}
+
+// A backslash and an "n" are a line break, carriage returns between them dropped first as everywhere;
+// any other backslash is itself. Where the text goes on after it.
+std::size_t takeBackslash(const std::string& text, std::size_t after, std::string& cell) {
+    std::size_t next = after;
+    while (next < text.size() && text[next] == '\r')
+        ++next;
+    if (next < text.size() && text[next] == 'n') {
+        cell += '\n';
+        return next + 1;
+    }
+    cell += '\\';
+    return after;
+}
 
 }  // namespace
 
@@ -33,6 +51,11 @@ CsvData* CsvData::create(const std::string& fileName) {
     return make(table->initWithFileName(fileName), table);
 }
 
+CsvData* CsvData::create(const std::string& fileName, const std::string& packText) {
+    auto* table = new CsvData();
+    return make(table->initWithFileName(fileName, packText), table);
+}
+
 CsvData* CsvData::createFromDefault(const std::string& fileName) {
     auto* table = new CsvData();
     table->fileName = fileName;
@@ -46,7 +69,14 @@ CsvData* CsvData::createWithText(const std::string& fileName, const std::string&
 
 bool CsvData::initWithFileName(const std::string& name) {
     fileName = name;
-    return initWithText(name, readSavedOrDefault());
+    return initWithFileName(name, defaultText(name));
+}
+
+bool CsvData::initWithFileName(const std::string& name, const std::string& packText) {
+    fileName = name;
+    if (readSavedCopy(packText.size())) return initWithText(name, *onDisk);
+    ember::log("%s:デフォルトデータ", fileName.c_str());
+    return initWithText(name, packText);
 }
 
 bool CsvData::initWithText(const std::string& name, const std::string& text) {
@@ -69,46 +99,39 @@ void CsvData::replaceContent(std::vector<std::string> header, std::vector<Row> n
 void CsvData::parse(const std::string& text, Row& header, std::vector<Row>& body) {
     header.assign(1, std::string());
     Row* line = &header;
-    bool backslash = false;  // a backslash waits for what follows it: "n" makes it a line break
-    for (const char c : text) {
-        if (c == '\r') continue;  // dropped before anything else, even between a backslash and "n"
-        if (backslash) {
-            backslash = false;
-            if (c == 'n') {
-                line->back() += '\n';
-                continue;
-            }
-            line->back() += '\\';
-        }
-        if (c == '\\') {
-            backslash = true;
-        } else if (c == '\n') {
-            line = &body.emplace_back(1);
-        } else if (c == ',') {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t stop = at;
+        while (stop < text.size() && !isSpecial(text[stop]))
+            ++stop;
+        line->back().append(text, at, stop - at);
+        if (stop == text.size()) break;
+        at = stop + 1;
+        if (text[stop] == ',') {
             line->emplace_back();
-        } else {
-            line->back() += c;
-        }
+        } else if (text[stop] == '\n') {
+            line = &body.emplace_back(1);
+        } else if (text[stop] == '\\') {
+            at = takeBackslash(text, at, line->back());
+        }  // a carriage return is dropped
     }
-    if (backslash) line->back() += '\\';
 }
 
-std::string CsvData::readSavedOrDefault() {
+bool CsvData::readSavedCopy(std::size_t defaultSize) {
     const std::string path = savedCopyPath(fileName);
     ember::SafeFile::removeStaleTemporaries(path);
-    ember::SafeFile::Read saved = ember::SafeFile::read(path, savedCopyBound(fileName));
+    ember::SafeFile::Read saved = ember::SafeFile::read(path, savedCopyBound(defaultSize));
     if (saved.found == ember::SafeFile::Found::BYTES) {
         savedCopy = true;
-        onDisk = saved.bytes;
+        onDisk = std::move(saved.bytes);
         ember::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return std::move(saved.bytes);
+        return true;
     }
     // Read as missing, it would be overwritten by the defaults at the next save.
     if (saved.found == ember::SafeFile::Found::UNREADABLE &&
         !keepSavedCopyAside("it cannot be read: " + saved.error)) {
         blockSaving();
     }
-    return readDefault();
+    return false;
 }
 
 std::string CsvData::readDefault() const {
@@ -122,12 +145,8 @@ std::string CsvData::defaultText(const std::string& fileName) {
     return path.empty() ? std::string() : files->getStringFromFile(path);
 }
 
-std::size_t CsvData::savedCopyBound(const std::string& fileName) {
-    const std::string path = ember::FileUtils::getInstance()->fullPathForResource(fileName);
-    if (path.empty()) return SMALLEST_BOUND;
-    std::error_code error;
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, error));
-    return error ? SMALLEST_BOUND : std::max(SMALLEST_BOUND, size * BOUND_PER_DEFAULT_BYTE);
+std::size_t CsvData::savedCopyBound(std::size_t defaultSize) {
+    return std::max(SMALLEST_BOUND, defaultSize * BOUND_PER_DEFAULT_BYTE);
 }
 
 std::string CsvData::cellAt(const Row& row, int index) {

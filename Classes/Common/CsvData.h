@@ -22,6 +22,8 @@ public:
 
     // A table loaded from the saved copy or else the default; owned by the caller (not autoreleased).
     static CsvData* create(const std::string& fileName);
+    // The same with the default's text already read (defaultText), so that the caller reads it once.
+    static CsvData* create(const std::string& fileName, const std::string& packText);
     // A table loaded from the default copy alone, for when the saved copy cannot serve.
     static CsvData* createFromDefault(const std::string& fileName);
     // A table parsed from text already read; fileName names it in messages and in save.
@@ -30,6 +32,7 @@ public:
     // Reads the saved copy or else the default and builds the header and rows.
     // Temporary files that a save cut short left in the writable folder are removed first.
     bool initWithFileName(const std::string& fileName);
+    bool initWithFileName(const std::string& fileName, const std::string& packText);
     // Builds the header and rows from text already read, in one pass over it.
     bool initWithText(const std::string& fileName, const std::string& text);
 
@@ -117,9 +120,9 @@ public:
     static std::string savedCopyPath(const std::string& fileName);
     // The default copy's text from the search paths, without a log line; empty when it cannot be read.
     static std::string defaultText(const std::string& fileName);
-    // The most bytes a saved copy may hold: four times its default's size, and at least 64 KiB. The
-    // writer's copies have the default's cells, so they stay far below it.
-    static std::size_t savedCopyBound(const std::string& fileName);
+    // The most bytes a saved copy may hold, for a default of that size: four times its size, and at
+    // least 64 KiB. The writer's copies have the default's cells, so they stay far below it.
+    static std::size_t savedCopyBound(std::size_t defaultSize);
 
     // Whether save flushes the file and the folder to the disk (on by default; benchmarks turn it off).
     static void setSyncToDisk(bool enabled) { syncToDisk = enabled; }
@@ -128,8 +131,9 @@ private:
     static CsvData* make(bool initialised, CsvData* table);
     // Splits the text into the header's cells and the rows' cells, in one pass over it.
     static void parse(const std::string& text, Row& header, std::vector<Row>& body);
-    // The saved copy's text when it can be read, else the default's.
-    std::string readSavedOrDefault();
+    // Whether the saved copy could be read (within the bound for a default of that size); its bytes
+    // are then in onDisk.
+    bool readSavedCopy(std::size_t defaultSize);
     // The default copy's text, logged as the one read.
     std::string readDefault() const;
     RowMap rowMap(const Row& row) const;

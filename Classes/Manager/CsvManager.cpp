@@ -25,11 +25,11 @@ const std::vector<std::string>* flagsOf(const std::string& fileName) {
 
 // The table a saved copy gives: its progress on the pack's rows, the copy as it is for a table
 // without flags or without a default, or the default when the progress cannot be read.
-CsvData* withPackContent(CsvData* saved) {
+CsvData* withPackContent(CsvData* saved, const std::string& packText) {
     const std::vector<std::string>* flags = flagsOf(saved->getFileName());
     if (!flags) return saved;
     const std::string name = saved->getFileName();
-    CsvData* defaults = CsvData::createWithText(name, CsvData::defaultText(name));
+    CsvData* defaults = CsvData::createWithText(name, packText);
     const SavedProgress progress(*saved, *defaults, *flags);
     CsvData* table = saved;
     if (!progress.whyUnusable().empty()) {
@@ -75,8 +75,9 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 }
 
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
-    CsvData* table = CsvData::create(fileName);
-    if (table && table->isSavedCopy()) table = withPackContent(table);
+    const std::string packText = CsvData::defaultText(fileName);
+    CsvData* table = CsvData::create(fileName, packText);
+    if (table && table->isSavedCopy()) table = withPackContent(table, packText);
     if (!table) return nullptr;
     // The creation reference is kept on purpose: tables live for the whole run.
     cache.insert(fileName, table);

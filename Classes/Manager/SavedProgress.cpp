@@ -1,7 +1,6 @@
 #include "Manager/SavedProgress.h"
 
 #include <algorithm>
-#include <map>
 
 #include "Common/Common.h"
 #include "ember/Log.h"
@@ -29,14 +28,15 @@ int columnOf(const CsvData& table, const std::string& name) {
 
 SavedProgress::SavedProgress(const CsvData& savedCopy, const CsvData& defaultCopy,
                              const std::vector<std::string>& flags)
-    : saved(savedCopy), defaults(isEmpty(defaultCopy) ? nullptr : &defaultCopy) {
+    : saved(savedCopy),
+      defaults(isEmpty(defaultCopy) ? nullptr : &defaultCopy),
+      savedRows(&savedCopy),
+      defaultRows(defaults) {
     if (isEmpty(saved)) {
         why = "it is empty";
         return;
     }
     why = findColumns(flags);
-    savedRows = rowsOfIds(saved);
-    if (hasDefault()) defaultRows = rowsOfIds(*defaults);
     for (std::size_t i = 0; why.empty() && i < saved.getRows().size(); ++i) {
         if (!isFinalLineBreak(saved, i)) why = whyRowUnusable(i);
     }
@@ -44,37 +44,53 @@ SavedProgress::SavedProgress(const CsvData& savedCopy, const CsvData& defaultCop
 
 std::vector<CsvData::Row> SavedProgress::onDefaultRows() const {
     std::vector<CsvData::Row> rows = defaults->getRows();
-    std::map<std::string, std::size_t> seen;
     std::vector<std::string> missing;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (isFinalLineBreak(*defaults, i)) continue;
-        const std::string id = rows[i].front();  // a copy: taking a flag may grow the row
-        const CsvData::Row* from = nthRow(saved, savedRows, id, seen[id]++);
-        if (!from) {
-            missing.push_back(id);
+        const std::size_t from = savedRows.nth(rows[i].front(), defaultRows.rank[i]);
+        if (from == NONE) {
+            missing.push_back(rows[i].front());
             continue;
         }
         for (const auto& column : columns)
-            takeFlag(*from, column, rows[i]);
+            takeFlag(saved.getRows()[from], column, rows[i]);
     }
     logIds(missing, "lacks ids of the default (", "); they start as the default has them");
     logIds(droppedIds(), "holds ids that the default lacks (", "); they are dropped");
     return rows;
 }
 
-SavedProgress::RowsOfIds SavedProgress::rowsOfIds(const CsvData& table) {
-    RowsOfIds rows;
-    for (std::size_t i = 0; i < table.getRows().size(); ++i) {
-        if (!isFinalLineBreak(table, i)) rows[table.getRows()[i].front()].push_back(i);
+SavedProgress::IdIndex::IdIndex(const CsvData* table) {
+    const std::size_t count = table ? table->getRows().size() : 0;
+    next.assign(count, NONE);
+    rank.assign(count, 0);
+    // From the last row back, so that each row's next is the one found before it.
+    for (std::size_t i = count; i-- > 0;) {
+        if (isFinalLineBreak(*table, i)) continue;
+        const auto [found, isFirst] = first.try_emplace(table->getRows()[i].front(), i);
+        if (!isFirst) {
+            next[i] = found->second;
+            found->second = i;
+        }
     }
-    return rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (next[i] != NONE) rank[next[i]] = rank[i] + 1;
+    }
 }
 
-const CsvData::Row* SavedProgress::nthRow(const CsvData& table, const RowsOfIds& rows, const std::string& id,
-                                          std::size_t n) {
-    const auto found = rows.find(id);
-    if (found == rows.end() || n >= found->second.size()) return nullptr;
-    return &table.getRows()[found->second[n]];
+std::size_t SavedProgress::IdIndex::nth(std::string_view id, std::size_t n) const {
+    const auto found = first.find(id);
+    std::size_t row = found == first.end() ? NONE : found->second;
+    for (; row != NONE && n > 0; --n)
+        row = next[row];
+    return row;
+}
+
+std::size_t SavedProgress::IdIndex::count(std::string_view id) const {
+    std::size_t times = 0;
+    while (nth(id, times) != NONE)
+        ++times;
+    return times;
 }
 
 // Only the flags the game can write: a column that the default lacks has none to carry.
@@ -96,12 +112,12 @@ std::string SavedProgress::whyRowUnusable(std::size_t index) const {
     const std::string& id = row.front();
     const std::string where =
         "row " + Vantor::Common::to_string(static_cast<int>(index + 1)) + " (id " + id + ")";
-    const std::size_t inDefault = timesInDefault(id);
+    const std::size_t inDefault = defaultRows.count(id);
     if (!CsvData::isNumber(id) && inDefault == 0) return where + ": the id is not a number";
-    const auto& same = savedRows.at(id);
-    const auto nth = static_cast<std::size_t>(std::find(same.begin(), same.end(), index) - same.begin());
+    const std::size_t nth = savedRows.rank[index];
     if (nth >= std::max<std::size_t>(1, inDefault)) return where + ": the id stands twice";
-    const CsvData::Row* pack = hasDefault() ? nthRow(*defaults, defaultRows, id, nth) : nullptr;
+    const std::size_t packRow = defaultRows.nth(id, nth);
+    const CsvData::Row* pack = packRow == NONE ? nullptr : &defaults->getRows()[packRow];
     for (const auto& column : columns) {
         std::string reason = whyFlagUnusable(row, column, pack);
         if (!reason.empty()) return where + reason;
@@ -129,16 +145,11 @@ void SavedProgress::takeFlag(const CsvData::Row& from, const Column& column, Csv
     into[index] = cell;
 }
 
-std::size_t SavedProgress::timesInDefault(const std::string& id) const {
-    const auto found = defaultRows.find(id);
-    return found == defaultRows.end() ? 0 : found->second.size();
-}
-
 std::vector<std::string> SavedProgress::droppedIds() const {
     std::vector<std::string> dropped;
     for (std::size_t i = 0; i < saved.getRows().size(); ++i) {
         const std::string& id = saved.getRows()[i].front();
-        if (!isFinalLineBreak(saved, i) && timesInDefault(id) == 0) dropped.push_back(id);
+        if (!isFinalLineBreak(saved, i) && defaultRows.count(id) == 0) dropped.push_back(id);
     }
     return dropped;
 }

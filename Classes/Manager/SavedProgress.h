@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,25 +35,33 @@ private:
         int saved;
         int defaults;
     };
-    // The rows of each id, in row order.
-    using RowsOfIds = std::unordered_map<std::string, std::vector<std::size_t>>;
+    // The rows of a table by id, leaving out the row of a final line break; the ids are views into
+    // the table's cells, so the table must not change while it is in use.
+    struct IdIndex {
+        explicit IdIndex(const CsvData* table);
+        // The row that is the n-th (from 0) to hold the id, or NONE.
+        std::size_t nth(std::string_view id, std::size_t n) const;
+        // How many rows hold the id.
+        std::size_t count(std::string_view id) const;
 
-    static RowsOfIds rowsOfIds(const CsvData& table);
-    static const CsvData::Row* nthRow(const CsvData& table, const RowsOfIds& rows, const std::string& id,
-                                      std::size_t n);
+        std::unordered_map<std::string_view, std::size_t> first;  // the first row of each id
+        std::vector<std::size_t> next;  // after each row, the next that holds its id, or NONE
+        std::vector<std::size_t> rank;  // which of its id's rows each row is, from 0
+    };
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
     std::string findColumns(const std::vector<std::string>& flags);
     std::string whyRowUnusable(std::size_t index) const;
     static std::string whyFlagUnusable(const CsvData::Row& row, const Column& column,
                                        const CsvData::Row* pack);
     static void takeFlag(const CsvData::Row& from, const Column& column, CsvData::Row& into);
-    std::size_t timesInDefault(const std::string& id) const;
     std::vector<std::string> droppedIds() const;
     void logIds(const std::vector<std::string>& ids, const char* what, const char* then) const;
 
     const CsvData& saved;
     const CsvData* defaults;
     std::vector<Column> columns;
-    RowsOfIds savedRows;
-    RowsOfIds defaultRows;
+    IdIndex savedRows;
+    IdIndex defaultRows;
     std::string why;
 };
