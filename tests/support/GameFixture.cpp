@@ -6,21 +6,13 @@
 
 #include "App/BaseLayer.h"
 #include "App/GameApp.h"
-#include "App/StandInActivity.h"
-#include "Manager/AdManager.h"
-#include "Manager/CsvManager.h"
+#include "App/ProcessState.h"
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
-#include "Manager/ItemManager.h"
-#include "Manager/MemoManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/PictureManifest.h"
-#include "ember/Random.h"
-#include "ember/Settings.h"
 #include "ember/Stage.h"
 #include "ember/Widget.h"
 
@@ -33,29 +25,6 @@ std::string packRoot() {
 namespace {
 // The global depth at which the game's input blockers stand.
 constexpr float kBlockerDepth = 1000;
-
-// The table-backed managers read the writable folder at first use: each test gets fresh ones.
-void dropTableManagers() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-}
-
-void forgetSceneLayers() {
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-}
-
-// What lives for the process outside the tables and the stage.
-void forgetProcessState() {
-    dropTableManagers();
-    ProgressManager::resetLockEntries();
-    forgetSceneLayers();
-    GameManager::isTouch = false;
-    MemoManager::getInstance()->enableFlg = false;
-    AdManager::RewardADState = 0;
-    StandInActivity::getInstance().reset();
-}
 }  // namespace
 
 void GameFixture::SetUp() {
@@ -64,24 +33,18 @@ void GameFixture::SetUp() {
                 ("sumiro-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(writable_);
 
-    ember::Stage::getInstance()->reset();
     auto* files = ember::FileUtils::getInstance();
     files->setResourceRoot(packRoot());
     files->resetSearchPaths();
     files->setWritablePath(writable_.string());
-    ember::Settings::getInstance()->clear();
+    ProcessState::reset();
     DataManager::getInstance()->initialSetting();  // the first-run volumes, as a fresh install has
-    ember::Audio::getInstance()->reset();
-    ember::Random::getInstance()->reset();
     ember::PictureManifest::getInstance()->reload();
-    forgetProcessState();
 }
 
 void GameFixture::TearDown() {
     host.shutdown();
-    forgetSceneLayers();  // the stage lets them go
-    ember::Stage::getInstance()->reset();
-    forgetProcessState();
+    ProcessState::reset();
     std::error_code ignored;
     std::filesystem::remove_all(writable_, ignored);
 }
