@@ -33,15 +33,6 @@ void forgetScenes() {
     AdManager::RewardADState = 0;
 }
 
-// The table-backed managers read the tables again at their next use.
-void forgetTables() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ProgressManager::resetLockEntries();
-    ember::AutoreleasePool::getInstance()->drainAll();
-}
-
 }  // namespace
 
 void ProcessState::reset() {
@@ -53,4 +44,12 @@ void ProcessState::reset() {
     ember::Random::getInstance()->reset();
     StandInActivity::getInstance().reset();
     ember::setLogSink({});  // last, so that a capture still hears what the steps above logged
+}
+
+void ProcessState::forgetTables() {
+    ItemManager::destroyInstance();  // its handles point into the tables
+    ProgressManager::destroyInstance();
+    CsvManager::destroyInstance();
+    ProgressManager::resetLockEntries();
+    ember::AutoreleasePool::getInstance()->drainAll();
 }

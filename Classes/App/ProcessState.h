@@ -12,4 +12,7 @@ public:
     /// gone (Host::shutdown) and the files pointing at the folders the next run reads: the
     /// settings are read again from there.
     static void reset();
+    /// Forgets only the table cache and the managers that read it (with the puzzles' lock
+    /// entries), as a restart of the game does: their next use reads the tables again.
+    static void forgetTables();
 };

@@ -8,6 +8,8 @@
 #include "App/GameApp.h"
 #include "App/ProcessState.h"
 #include "Manager/DataManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
@@ -38,6 +40,7 @@ void GameFixture::SetUp() {
     files->resetSearchPaths();
     files->setWritablePath(writable_.string());
     ProcessState::reset();
+    asserts_ = std::make_unique<AssertWatch>();    // after the reset, which drops the log sink
     DataManager::getInstance()->initialSetting();  // the first-run volumes, as a fresh install has
     ember::PictureManifest::getInstance()->reload();
 }
@@ -45,6 +48,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     host.shutdown();
     ProcessState::reset();
+    asserts_.reset();  // fails the test for an undeclared assertion
     std::error_code ignored;
     std::filesystem::remove_all(writable_, ignored);
 }
@@ -119,6 +123,9 @@ bool GameFixture::isBlocked() {
 }
 
 void GameFixture::useDamagedFiles(const std::string& folder) {
+    // The tables come from the pack: only the scene files and pictures are the test's.
+    ItemManager::getInstance();
+    ProgressManager::getInstance();
     auto* files = ember::FileUtils::getInstance();
     files->resetSearchPaths();
     files->addSearchPath((std::filesystem::path(SUMIRO_TEST_DATA) / folder).string());
