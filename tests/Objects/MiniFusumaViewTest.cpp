@@ -36,7 +36,6 @@ constexpr int kBottomRewarded = 0b1111;
 constexpr int kSettleFrames = 30;  // past 0.5 s
 constexpr int kPanelFrames = 13;   // 0.2 s and the frame its block ends in
 constexpr int kSecondFrames = 60;  // 1 s
-constexpr int kPickUpFrames = 13;
 
 class MiniFusumaViewTest : public GameSceneFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "App/GameApp.h"
 #include "App/ProcessState.h"
 #include "Manager/DataManager.h"
+#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -23,11 +24,6 @@ namespace sumiro::test {
 std::string packRoot() {
     return std::filesystem::path(SUMIRO_RES_DIR).parent_path().string();
 }
-
-namespace {
-// The global depth at which the game's input blockers stand.
-constexpr float kBlockerDepth = 1000;
-}  // namespace
 
 void GameFixture::SetUp() {
     static int serial = 0;
@@ -113,7 +109,7 @@ int GameFixture::timesPlayed(const std::string& file) {
 int GameFixture::blockersOn(const ember::Node* layer) {
     int count = 0;
     for (ember::Node* child : layer->getChildren())
-        count += dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == kBlockerDepth;
+        count += dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == GameManager::BLOCKER_DEPTH;
     return count;
 }
 

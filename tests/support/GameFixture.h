@@ -10,6 +10,7 @@
 #include "AssertWatch.h"
 #include "LogLines.h"
 #include "ember/Host.h"
+#include "ember/Stage.h"
 #include "ember/Types.h"
 
 namespace ember {
@@ -37,6 +38,13 @@ protected:
     static void frames(int count);
     /// Runs ceil(seconds / dt) frames.
     static void seconds(double seconds);
+    /// The frames that seconds() runs for that many seconds at the default frame length.
+    static constexpr int framesFor(float seconds) {
+        const double exact =
+            static_cast<double>(seconds) / static_cast<double>(ember::Stage::DEFAULT_INTERVAL);
+        const int whole = static_cast<int>(exact);
+        return whole < exact ? whole + 1 : whole;
+    }
     /// A tap at a design point: began, one frame, ended.
     static void tapAt(ember::Vec2 point);
     /// The same tap in the middle of the node.
