@@ -114,8 +114,10 @@ TEST_F(MiniFusumaViewTest, TheSolveOpensTheThirdLowerPanelAndTheSmallDoorsCloseU
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->getParent(), view);
     EXPECT_TRUE(isComplete(Type::MINI_FUSUMA));
-    frames(kSecondFrames + 2);
-    EXPECT_FALSE(isBlocked());  // the 3 s touch blocker and the shared block are over
+    frames(kSecondFrames - 6);
+    EXPECT_TRUE(isBlocked()) << "2.9 s: the door's opening is over, the reward's 3 s blocker stands";
+    frames(8);
+    EXPECT_FALSE(isBlocked());
 }
 
 TEST_F(MiniFusumaViewTest, AfterTheSolveThePanelsStillSlideAndTheSmallDoorShowsOnlyInTheRewardState) {
