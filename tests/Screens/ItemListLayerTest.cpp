@@ -117,15 +117,17 @@ protected:
         }
         return nullptr;
     }
-    // The texts of the message popups on the current scene layer.
+    // The message popups on the current scene layer, each as "text | icon picture".
     std::vector<std::string> popups() const {
-        std::vector<std::string> texts;
+        std::vector<std::string> shown;
         for (ember::Node* child : game->getChildren()) {
             if (!dynamic_cast<FrameLayer*>(child)) continue;
             auto* text = dynamic_cast<ember::TextWidget*>(child->findDescendantByName("text"));
-            texts.push_back(text ? text->getString() : "(no text)");
+            auto* icon = dynamic_cast<ember::ImageView*>(child->findDescendantByName("image"));
+            shown.push_back((text ? text->getString() : "(no text)") + " | " +
+                            (icon ? icon->getTextureFile() : "(no icon)"));
         }
-        return texts;
+        return shown;
     }
     // The line of the item in the saved copy of "Item.csv".
     std::string savedRow(int id) const {
@@ -234,7 +236,9 @@ TEST_F(ItemListLayerTest, APickUpIntoAFullBarShowsTheWarningAndLeavesTheItemLyin
         ASSERT_TRUE(closeUp->pickUp->isVisible());
 
         tapAt(closeUp->pickUp->convertToWorldSpace(ember::Vec2(50, 50)));
-        EXPECT_EQ(popups(), c.added ? std::vector<std::string>{} : std::vector<std::string>{"道具栏满了。"});
+        EXPECT_EQ(popups(), c.added
+                                ? std::vector<std::string>{}
+                                : std::vector<std::string>{"道具栏满了。 | iconmonstr-warning-3-240.png"});
         EXPECT_EQ(closeUp->pickUp->isTouchEnabled(), !c.added);
         frames(kFlightFrames - 1);
         EXPECT_GT(closeUp->pickUp->getOpacity(), 0);
