@@ -199,6 +199,9 @@ void GameVmTest::SetUp() {
 void GameVmTest::TearDown() {
     delete ember::Application::getInstance();
     ProcessState::reset();
+    // No game test here expects an assertion: one that fires hides a fault.
+    for (const std::string& line : logLines)
+        EXPECT_FALSE(line.starts_with("Assert failed")) << "the game logged an assertion: " << line;
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
     JavaVmTest::TearDown();
