@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "App/ProcessState.h"
 #include "Check.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
@@ -59,10 +60,8 @@ const ScratchFolder& dataFolder() {
 
 // A new start of the game: the managers forget every table and read the data folder afresh.
 void restartGame() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ember::AutoreleasePool::getInstance()->drainAll();
+    ProcessState::reset();
+    fuzz::silenceLog();
 }
 
 // The parts of the input between NUL bytes, at most one for each table.

@@ -137,6 +137,7 @@ TEST_F(CsvDataTest, ARowMapPairsTheFirstColumnOfADoubledName) {
 }
 
 TEST_F(CsvDataTest, AMissingIdIsLoggedAndChangesNothing) {
+    sandbox.expectAssert("not found ID =1009");
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_TRUE(table->getByID("1009").empty());
     EXPECT_EQ(sandbox.log.lines().back(), "該当のIDが存在しません\ngetByID:1009file :Item.csv");
@@ -151,6 +152,7 @@ TEST_F(CsvDataTest, AMissingIdIsLoggedAndChangesNothing) {
 }
 
 TEST_F(CsvDataTest, AMissingColumnIsLoggedAndChangesNothing) {
+    sandbox.expectAssert("key is not found");
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_EQ(table->checkColumnNumber("isUse"), -1);
     ASSERT_EQ(sandbox.log.lines().size(), 3u);

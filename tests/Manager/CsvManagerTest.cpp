@@ -63,6 +63,7 @@ TEST_F(CsvManagerTest, SaveAllWritesEveryLoadedTableAndOnlyThose) {
 }
 
 TEST_F(CsvManagerTest, TheOperationsByFileNameAnswerTrue) {
+    sandbox.expectAssert("not found ID =9999");
     auto* manager = CsvManager::getInstance();
     EXPECT_TRUE(manager->setValue("Hint.csv", "3001", "isOpen", "1"));
     EXPECT_TRUE(manager->addValue("Hint.csv", {"3002", "再用电池", "1001", "isUse", "0"}));
