@@ -51,8 +51,9 @@ class Node;
 ///   - an unknown kind: that node and its children are skipped, the rest is built;
 ///   - an unknown field, or a field the kind does not take: logged and ignored.
 ///
-/// A file is read and checked once and its description kept while its size and modification time
-/// stay the same; each load builds a new tree from it and logs the file's errors again.
+/// A file is read and checked once and its description kept while its stamp (size, modification
+/// and status change times) stays the same; each load builds a new tree from it and logs the
+/// file's errors again.
 class SceneReader {
 public:
     static constexpr int MAX_DEPTH = 64;
