@@ -24,7 +24,7 @@ bool isRegularFile(const std::string& path) {
 }  // namespace
 
 FolderIndex::~FolderIndex() {
-    closeWatch();
+    if (watch_ >= 0) close(watch_);
 }
 
 void FolderIndex::reset(const std::vector<std::string>& folders) {
@@ -45,8 +45,11 @@ std::string FolderIndex::find(const std::string& name) {
 }
 
 void FolderIndex::rebuild() {
-    closeWatch();
-    watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // One watch for the process: closing one waits for the kernel to let go of its marks, many
+    // milliseconds. A folder watched already keeps its mark; one no longer listed only costs a
+    // spare rebuild when it changes.
+    if (watch_ < 0) watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    changed();
     first_.clear();
     listed_.assign(folders_.size(), false);
     for (std::size_t slot = 0; slot < folders_.size(); ++slot)
@@ -77,11 +80,6 @@ bool FolderIndex::indexFolder(std::size_t slot) {
     for (std::string& file : files)
         first_.try_emplace(std::move(file), slot);
     return true;
-}
-
-void FolderIndex::closeWatch() {
-    if (watch_ >= 0) close(watch_);
-    watch_ = -1;
 }
 
 }  // namespace ember

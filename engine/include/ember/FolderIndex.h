@@ -11,6 +11,8 @@ namespace ember {
 /// per folder. Each folder is listed once and watched; a file made, removed or renamed in one of
 /// them lists them all again at the next look-up. A folder that cannot be watched or listed
 /// (missing, or holding links whose target may change unseen) is asked on each look-up instead.
+/// The watch lives as long as the index: a process that used it waits some milliseconds at its
+/// end while the kernel lets go of it.
 class FolderIndex {
 public:
     FolderIndex() = default;
@@ -31,7 +33,6 @@ private:
     bool changed();
     /// Watches and lists one folder; false when it must be asked on each look-up instead.
     bool indexFolder(std::size_t slot);
-    void closeWatch();
 
     std::vector<std::string> folders_;
     std::vector<bool> listed_;                            // per folder: held in first_, else asked
