@@ -59,7 +59,7 @@ public:
     static constexpr int MAX_DEPTH = 64;
     /// The kept descriptions come from at most this many bytes of scene files; the least recently
     /// loaded go first.
-    static constexpr std::size_t CACHE_BYTES = 256 * 1024;
+    static constexpr std::size_t CACHE_BYTES = 16 * 1024;
 
     /// Resolves the name through the search paths and builds its tree: an autoreleased root
     /// that is not running yet, or nullptr.
