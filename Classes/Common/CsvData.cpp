@@ -109,7 +109,10 @@ void CsvData::parse(const std::string& text, Row& header, std::vector<Row>& body
         if (text[stop] == ',') {
             line->emplace_back();
         } else if (text[stop] == '\n') {
-            line = &body.emplace_back(1);
+            // Rows are as wide as the header, so each grows to it once.
+            line = &body.emplace_back();
+            line->reserve(header.size());
+            line->emplace_back();
         } else if (text[stop] == '\\') {
             at = takeBackslash(text, at, line->back());
         }  // a carriage return is dropped
@@ -176,13 +179,25 @@ CsvData::RowMap CsvData::getByID(const std::string& id) const {
 }
 
 std::string CsvData::getValue(const std::string& id, const std::string& column) const {
+    const std::string* cell = cellOf(id, column);
+    return cell ? *cell : std::string();
+}
+
+bool CsvData::valueIs(const std::string& id, const std::string& column, std::string_view value) const {
+    const std::string* cell = cellOf(id, column);
+    return (cell ? std::string_view(*cell) : std::string_view()) == value;
+}
+
+const std::string* CsvData::cellOf(const std::string& id, const std::string& column) const {
     const int index = getIndexByID(id);
     if (index < 0) {
         logMissingId(id);
-        return {};
+        return nullptr;
     }
     const auto key = std::find(keys.begin(), keys.end(), column);
-    return key == keys.end() ? std::string() : cellAt(rows[index], static_cast<int>(key - keys.begin()));
+    const auto at = static_cast<std::size_t>(key - keys.begin());
+    const Row& row = rows[index];
+    return key == keys.end() || at >= row.size() ? nullptr : &row[at];
 }
 
 void CsvData::logMissingId(const std::string& id) const {
@@ -239,6 +254,7 @@ std::vector<CsvData::RowMap> CsvData::getAllValues() const {
 int CsvData::getIndexByID(const std::string& id) const {
     if (!indexed) {
         firstRowOfId.clear();
+        firstRowOfId.reserve(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i].empty()) firstRowOfId.emplace(rows[i].front(), static_cast<int>(i));
         }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     RowMap getByID(const std::string& id) const;
     // The cell of that row and column; the empty text when either is missing.
     std::string getValue(const std::string& id, const std::string& column) const;
+    // Whether getValue would give exactly this text, without copying the cell.
+    bool valueIs(const std::string& id, const std::string& column, std::string_view value) const;
     // The length in bytes of getValue.
     std::size_t getValueCount(const std::string& id, const std::string& column) const;
     // The ids of the rows in row order, leaving out every id that is not a whole number (such as the
@@ -137,6 +140,9 @@ private:
     // The default copy's text, logged as the one read.
     std::string readDefault() const;
     RowMap rowMap(const Row& row) const;
+    // The cell of that row and column; null when the row is short or the column missing, and null
+    // after a log line when the id is missing.
+    const std::string* cellOf(const std::string& id, const std::string& column) const;
     void logMissingId(const std::string& id) const;
     // Drops the id index after a change to the rows' order or ids; the next lookup rebuilds it.
     void rowsChanged();

@@ -20,7 +20,7 @@ std::string CsvRow::getValue(const std::string& column) const {
 }
 
 bool CsvRow::isSet(const std::string& column) const {
-    return getValue(column) != UNSET;
+    return !table->valueIs(id, column, UNSET);
 }
 
 void CsvRow::set(const std::string& column) {

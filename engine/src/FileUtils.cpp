@@ -56,7 +56,12 @@ Container readWhole(const std::string& path) {
     if (path.empty()) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: a character at a time through stream iterators cost more than the reading itself.
+    Container bytes;
+    char block[8192];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block, block + in.gcount());
+    return bytes;
 }
 
 }  // namespace
