@@ -347,6 +347,7 @@ void Node::onEnter() {
 void Node::onExit() {
     running_ = false;
     if (physicsBody_ && physicsBody_->world_) physicsBody_->world_->removeBody(physicsBody_);
+    if (children_.empty()) return;  // most nodes are leaves: no copy to make
     for (auto& child : retainedCopy(children_)) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
@@ -356,6 +357,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
     Stage::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    if (children_.empty()) return;
     for (auto& child : retainedCopy(children_))
         child->cleanup();
 }
