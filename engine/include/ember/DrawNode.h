@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ember/Node.h"
@@ -24,14 +25,21 @@ public:
     void drawSegment(Vec2 from, Vec2 to, float radius, const Color4F& color);
     void drawDot(Vec2 position, float radius, const Color4F& color);
     /// Forgets every primitive.
-    void clear() { primitives_.clear(); }
-    const std::vector<Primitive>& getPrimitives() const { return primitives_; }
+    void clear();
+    /// The primitives in the order drawn.
+    std::span<const Primitive> getPrimitives() const;
     /// Line width, 2 by default.
     void setLineWidth(float width) { lineWidth_ = width; }
     float getLineWidth() const { return lineWidth_; }
 
 private:
-    std::vector<Primitive> primitives_;
+    void add(const Primitive& primitive);
+
+    // Most nodes hold one primitive (a memo pad has one node per segment): it stays in the node, so
+    // that making and freeing such a node allocates nothing more. From the second on all are in more_.
+    Primitive only_{};
+    bool holdsOnlyOne_ = false;
+    std::vector<Primitive> more_;
     float lineWidth_ = 2;
 };
 
