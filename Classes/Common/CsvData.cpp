@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Common/Common.h"
+#include "ember/FileCache.h"
 #include "ember/FileUtils.h"
 #include "ember/Log.h"
 #include "ember/SafeFile.h"
@@ -16,6 +17,7 @@ const char* const LIST_SEPARATOR = "|";
 const char* const ESCAPED_LINE_BREAK = "\\n";
 constexpr std::size_t SMALLEST_BOUND = 64 * 1024;
 constexpr std::size_t BOUND_PER_DEFAULT_BYTE = 4;
+constexpr std::size_t PACK_TEXT_BYTES = 32 * 1024;
 
 // The characters that end a run of plain cell text.
 bool isSpecial(char c) {
@@ -34,6 +36,13 @@ std::size_t takeBackslash(const std::string& text, std::size_t after, std::strin
     }
     cell += '\\';
     return after;
+}
+
+// The pack's tables as read, while each file keeps its stamp: read ahead, a table's first read
+// then only looks at its default instead of reading it. The pack's tables are a few KiB each.
+ember::FileCache<std::string>& packTexts() {
+    static ember::FileCache<std::string> texts(PACK_TEXT_BYTES);
+    return texts;
 }
 
 }  // namespace
@@ -145,7 +154,14 @@ std::string CsvData::readDefault() const {
 std::string CsvData::defaultText(const std::string& fileName) {
     auto* files = ember::FileUtils::getInstance();
     const std::string path = files->fullPathForResource(fileName);
-    return path.empty() ? std::string() : files->getStringFromFile(path);
+    if (path.empty()) return {};
+    const auto text =
+        packTexts().get(path, [files](const std::string& at) { return files->getStringFromFile(at); });
+    return text ? *text : std::string();
+}
+
+void CsvData::preloadDefault(const std::string& fileName) {
+    defaultText(fileName);
 }
 
 std::size_t CsvData::savedCopyBound(std::size_t defaultSize) {

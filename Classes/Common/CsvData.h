@@ -122,7 +122,11 @@ public:
     // Where the saved copy of a table lives: the writable folder followed by the file name.
     static std::string savedCopyPath(const std::string& fileName);
     // The default copy's text from the search paths, without a log line; empty when it cannot be read.
+    // Kept in memory while the file is unchanged.
     static std::string defaultText(const std::string& fileName);
+    // Reads the default copy ahead into that memory, without a log line: the table itself, its saved
+    // copy and its log lines still come when it is first asked for.
+    static void preloadDefault(const std::string& fileName);
     // The most bytes a saved copy may hold, for a default of that size: four times its size, and at
     // least 64 KiB. The writer's copies have the default's cells, so they stay far below it.
     static std::size_t savedCopyBound(std::size_t defaultSize);

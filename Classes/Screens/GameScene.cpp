@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include "App/NativeLauncher.h"
+#include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
+#include "Data/CsvConstants.h"
 #include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
@@ -51,6 +53,7 @@ void GameScene::preloadFiles() {
          {Constants::GameScene::NAME, Constants::ItemListLayer::NAME, Constants::BonusListLayer::NAME,
           HomeLayer::LAYER_NAME, Constants::TutorialLayer::NAME})
         ember::SceneReader::preload(file);
+    CsvData::preloadDefault(CsvConstants::FileName::ITEM);
 }
 
 bool GameScene::init() {

@@ -279,6 +279,17 @@ TEST_F(CsvDataTest, ASavedCopyThatCanNeitherBeReadNorKeptAsideIsNeverSavedOver) 
     EXPECT_EQ(sandbox.saved("Item.csv"), "id,isGet\n1001,1");
 }
 
+// A default read ahead logs nothing; the table still logs at its read and sees a default edited since.
+TEST_F(CsvDataTest, ADefaultReadAheadLogsNothingAndAnEditedOneIsReadAgain) {
+    sandbox.putDefault("Item.csv", "id,isGet\n1001,0");
+    CsvData::preloadDefault("Item.csv");
+    EXPECT_TRUE(sandbox.log.lines().empty());
+    sandbox.putDefault("Item.csv", "id,isGet\n1001,1\n1002,0");
+    Table table(CsvData::create("Item.csv"));
+    EXPECT_EQ(table->getValue("1001", "isGet"), "1");
+    EXPECT_EQ(sandbox.log.lines(), (std::vector<std::string>{"Item.csv:デフォルトデータ"}));
+}
+
 TEST_F(CsvDataTest, ATableFoundNowhereIsEmpty) {
     Table table(CsvData::create("Nowhere.csv"));
     ASSERT_NE(table.data, nullptr);
