@@ -1,5 +1,6 @@
 #include "ember/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,16 +153,20 @@ std::string SafeFile::replace(const std::string& path, const std::string& bytes,
 
 void SafeFile::removeStaleTemporaries(const std::string& path) {
     const std::string prefix = fs::path(path).filename().string() + TEMPORARY_SUFFIX;
-    std::error_code error;
-    for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (!isTemporaryName(entry->path().filename().string(), prefix)) continue;
+    const std::string folder = folderOf(path);
+    // A plain listing: each table read asks, and a directory_iterator makes more system calls.
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name, prefix)) continue;
+        const fs::path found = fs::path(folder) / entry->d_name;
         std::error_code ignored;
-        if (entry->symlink_status(ignored).type() == fs::file_type::directory) continue;  // not one of ours
-        if (::unlink(entry->path().c_str()) == 0) {
-            log("SafeFile: removed %s, left by a save that was cut short", entry->path().c_str());
-        }
+        if (fs::symlink_status(found, ignored).type() == fs::file_type::directory)
+            continue;  // not one of ours
+        if (::unlink(found.c_str()) == 0)
+            log("SafeFile: removed %s, left by a save that was cut short", found.c_str());
     }
+    ::closedir(listing);
 }
 
 std::string SafeFile::keepAside(const std::string& path, std::string& error) {
