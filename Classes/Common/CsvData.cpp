@@ -227,6 +227,7 @@ std::size_t CsvData::getValueCount(const std::string& id, const std::string& col
 
 std::vector<std::string> CsvData::getIds() const {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const auto& row : rows) {
         if (!row.empty() && isNumber(row.front())) ids.push_back(row.front());
     }
