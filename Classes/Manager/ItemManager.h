@@ -79,6 +79,8 @@ public:
     // The item of that id; an id the table does not hold at its place is logged and answered by a handle
     // of that id, which reads as the table says (a missing row as got and used).
     Item* getItem(ItemType type);
+    // The handles read by init, one per row of "Item.csv" in file order.
+    const ember::RefVector<Item>& getItems() const { return items; }
     // The picture of an item: "" for 0, "bonus.jpg" for any id without a picture of its own.
     static std::string getItemFileName(ItemType type);
 

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
-#include "Data/CsvConstants.h"
 #include "Data/Item.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
@@ -98,10 +96,8 @@ void ItemListLayer::setupMenu(ember::Node* bar) {
 }
 
 void ItemListLayer::setupItemObjects() {
-    using namespace CsvConstants;
-    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getIds()) {
-        items.pushBack(Item::createWithId(id));
-    }
+    // The manager's handles: one per row as well, and made once for the whole run.
+    items = ItemManager::getInstance()->getItems();
 }
 
 void ItemListLayer::setItems() {

@@ -58,7 +58,7 @@ public:
     const ember::RefVector<ember::Button>& getItemButtons() const { return itemButtons; }
 
 private:
-    /// One handle per row of "Item.csv", in file order.
+    /// The item manager's handles, one per row of "Item.csv" in file order.
     void setupItemObjects();
     /// Puts every item got, not used and below the bonus ids into the bar, in file order.
     void setItems();
