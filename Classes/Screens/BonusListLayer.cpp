@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "Common/Common.h"
-#include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
-#include "Data/CsvConstants.h"
 #include "Data/Item.h"
 #include "Manager/CsvManager.h"
 #include "Manager/ItemManager.h"
@@ -49,10 +46,9 @@ bool BonusListLayer::init() {
 }
 
 int BonusListLayer::getGingerCount() {
-    using namespace CsvConstants;
     int count = 0;
-    for (const std::string& id : CsvManager::getInstance()->getCsvData(FileName::ITEM)->getIds()) {
-        if (Vantor::Common::stoi(id) >= kFirstBonusItem && Item::createWithId(id)->isGet()) ++count;
+    for (const Item* item : ItemManager::getInstance()->getItems()) {
+        if (item->getItemId() >= kFirstBonusItem && item->isGet()) ++count;
     }
     return count;
 }
