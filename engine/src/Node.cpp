@@ -339,6 +339,7 @@ void Node::onEnter() {
         if (Scene* scene = getScene(); scene && scene->getPhysicsWorld())
             scene->getPhysicsWorld()->addBody(physicsBody_);
     }
+    if (children_.empty()) return;
     for (auto& child : retainedCopy(children_)) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     }
