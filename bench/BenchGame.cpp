@@ -4,10 +4,13 @@
 #include <string>
 
 #include "App/GameApp.h"
+#include "App/StandInActivity.h"
+#include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/ObjectLayer.h"
 #include "Screens/GameScene.h"
@@ -33,11 +36,32 @@ void forgetScenes() {
     SceneManager::getInstance()->physicsScene = nullptr;
     GameManager::isTouch = false;
 }
+
+// What lives for the process outside the files: as a new process has it, with nothing written.
+void resetProcess() {
+    ember::Stage::getInstance()->reset();
+    dropTableManagers();
+    ProgressManager::resetLockEntries();
+    forgetScenes();
+    MemoManager::getInstance()->enableFlg = false;
+    AdManager::RewardADState = 0;
+    StandInActivity::getInstance().reset();
+    ember::Audio::getInstance()->reset();
+    ember::Random::getInstance()->reset();
+}
 }  // namespace
 
-BenchGame::BenchGame(BenchFolder::Medium medium) : folder_(medium) {
+// In the order the game's start has: the process, then the files, then the folder's settings read
+// again; the tables are read when the game first asks for them, once its search paths are set.
+BenchGame::BenchGame(const BenchFolder& folder, Install install) : folder_(folder) {
     ember::setLogSink([](const std::string&) {});
-    freshProcess();
+    resetProcess();
+    auto* files = ember::FileUtils::getInstance();
+    files->setResourceRoot(std::filesystem::path(SUMIRO_RES_DIR).parent_path().string());
+    files->resetSearchPaths();
+    files->setWritablePath(folder_.path());
+    folder_.empty(install == Install::PLAYED ? ember::Settings::FILE_NAME : "");
+    ember::Settings::getInstance()->reload();
 }
 
 BenchGame::~BenchGame() {
@@ -48,27 +72,13 @@ BenchGame::~BenchGame() {
     ember::setLogSink({});
 }
 
-void BenchGame::freshProcess() const {
-    ember::Stage::getInstance()->reset();
-    auto* files = ember::FileUtils::getInstance();
-    files->setResourceRoot(std::filesystem::path(SUMIRO_RES_DIR).parent_path().string());
-    files->resetSearchPaths();
-    files->setWritablePath(folder_.path());
-    // A new game puts back what the puzzles keep for the process; the tables it saves are dropped.
-    dropTableManagers();
-    ProgressManager::getInstance()->resetAllData();
-    dropTableManagers();
-    folder_.empty();
-    ember::Settings::getInstance()->clear();
-    // The manager lives for the process: only its first use would write a fresh store's defaults.
-    DataManager::getInstance()->initialSetting();
-    ember::Audio::getInstance()->reset();
-    ember::Random::getInstance()->reset();
-    forgetScenes();
+bool BenchGame::launch() {
+    useDataManager();
+    return host.launch<GameApp>();
 }
 
-bool BenchGame::launch() {
-    return host.launch<GameApp>();
+void BenchGame::useDataManager() {
+    DataManager::getInstance()->initialSetting();
 }
 
 GameScene* BenchGame::enterGame(const std::vector<ProgressManager::ConditionType>& complete) {
