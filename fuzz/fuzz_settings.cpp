@@ -2,11 +2,13 @@
 // first-run defaults are written when missing, every setting is read, a volume is changed, and
 // the game starts again from what it stored.
 //
-// What must hold: every key reads the same after the store was saved and read again, so a save
-// never changes what the settings were.
+// What must hold: after the first-run step the flag is set and both volumes are whole percents in
+// 0-100; every key reads the same after the store was saved and read again, so a save never
+// changes what the settings were.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,6 +53,11 @@ std::vector<std::string> readings(const std::set<std::string>& keys) {
     return read;
 }
 
+bool isWholePercent(const char* key) {
+    const std::optional<double> stored = ember::Settings::getInstance()->getNumberForKey(key);
+    return stored && *stored >= 0 && *stored <= 100 && *stored == static_cast<int>(*stored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -68,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto* manager = DataManager::getInstance();
     manager->initialSetting();
+    check(manager->isInitialSetting() && isWholePercent(DataManager::BGM) && isWholePercent(DataManager::SE));
     manager->saveSeVolume(manager->getSeVolume() / 2);
     manager->saveBgmVolume(manager->getBgmVolume());
     const auto keys = keysOf(stored);

@@ -1,6 +1,10 @@
 #include "Manager/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "Manager/TimeManager.h"
 #include "ember/Log.h"
@@ -11,18 +15,28 @@ constexpr int kDefaultVolume = 100;
 constexpr int kMinVolume = 0;
 constexpr int kMaxVolume = 100;
 
+using Values = std::map<std::string, ember::Settings::Value>;
+
 ember::Settings* store() {
     return ember::Settings::getInstance();
 }
 
-// A stored volume outside 0-100 is brought into range, in the store too.
-void clampVolume(const char* key) {
-    const int stored = store()->getIntegerForKey(key);
-    const int clamped = std::clamp(stored, kMinVolume, kMaxVolume);
-    if (clamped == stored) return;
-    ember::log("DataManager: the stored volume \"%s\" is %d, outside %d-%d; %d is used", key, stored,
-               kMinVolume, kMaxVolume, clamped);
-    store()->setIntegerForKey(key, clamped);
+// A stored volume that is missing or not a number becomes the default; a number outside 0-100 or
+// with a fraction becomes the nearest whole percent in range. Either way a log line.
+void repairVolume(const char* key, Values& repaired) {
+    const std::optional<double> stored = store()->getNumberForKey(key);
+    if (!stored) {
+        ember::log("DataManager: the stored volume \"%s\" is missing or not a number; %d is used", key,
+                   kDefaultVolume);
+        repaired[key] = kDefaultVolume;
+        return;
+    }
+    const double percent = std::clamp(std::round(*stored), double{kMinVolume}, double{kMaxVolume});
+    if (percent == *stored) return;
+    const bool inRange = *stored >= kMinVolume && *stored <= kMaxVolume;
+    ember::log("DataManager: the stored volume \"%s\" is %.15g, %s %d-%d; %d is used", key, *stored,
+               inRange ? "a fraction in" : "outside", kMinVolume, kMaxVolume, static_cast<int>(percent));
+    repaired[key] = static_cast<int>(percent);
 }
 }  // namespace
 
@@ -48,18 +62,20 @@ DataManager* DataManager::create() {
 bool DataManager::init() {
     if (!ember::Node::init()) return false;
     initialSetting();
-    clampVolume(BGM);
-    clampVolume(SE);
     return true;
 }
 
 void DataManager::initialSetting() {
-    if (isInitialSetting()) return;
-    // The flag goes last: each write is atomic, so a first launch cut short anywhere leaves either
-    // no flag (the next launch writes the defaults again) or the flag with both volumes.
-    store()->setIntegerForKey(SE, kDefaultVolume);
-    store()->setIntegerForKey(BGM, kDefaultVolume);
-    store()->setBoolForKey(INITIAL_SETTING, true);
+    if (!isInitialSetting()) {
+        // One write for the three: a first launch cut short leaves either no flag (the next launch
+        // writes the defaults again) or the flag with both volumes.
+        store()->setValues({{SE, kDefaultVolume}, {BGM, kDefaultVolume}, {INITIAL_SETTING, true}});
+        return;
+    }
+    Values repaired;
+    repairVolume(BGM, repaired);
+    repairVolume(SE, repaired);
+    if (!repaired.empty()) store()->setValues(repaired);
 }
 
 bool DataManager::isInitialSetting() const {

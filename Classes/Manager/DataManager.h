@@ -17,14 +17,15 @@ public:
 
     /// The single manager, created on first use and never released.
     static DataManager* getInstance();
-    /// A new manager; creating one writes the first-run defaults when they are missing.
+    /// A new manager; creating one runs initialSetting.
     static DataManager* create();
-    /// Writes the first-run defaults (initialSetting) and brings a stored volume outside 0-100 into
-    /// range, with a log line.
+    /// Runs initialSetting.
     bool init() override;
 
-    /// On a store without the flag: "se" 100, then "bgm" 100, then the flag, so that the flag is
-    /// only ever stored after the volumes.
+    /// On a store without the flag: "se" 100, "bgm" 100 and the flag in one write, so that the
+    /// flag is never stored without the volumes. With the flag: a volume that is missing or not a
+    /// number is stored as 100, one outside 0-100 or with a fraction as the nearest whole percent
+    /// in range, each with a log line, in one write.
     void initialSetting();
     /// Whether the first-run defaults were written.
     bool isInitialSetting() const;

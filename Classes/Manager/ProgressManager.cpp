@@ -74,8 +74,10 @@ bool ProgressManager::init() {
 Condition* ProgressManager::getCondition(ConditionType type) {
     const int id = static_cast<int>(type);
     const std::string text = Vantor::Common::to_string(id);
-    Condition* condition = conditions.at(static_cast<std::size_t>(id - FIRST_CONDITION));
-    if (id >= FIRST_CONDITION && condition && condition->getId() == text) return condition;
+    // Below the first id there is no place, and the subtraction could overflow.
+    Condition* condition =
+        id >= FIRST_CONDITION ? conditions.at(static_cast<std::size_t>(id - FIRST_CONDITION)) : nullptr;
+    if (condition && condition->getId() == text) return condition;
     EMBER_ASSERT(false, "Condition.csv holds no row " + text + " at its place");
     if (Condition* stray = strayConditions.at(text)) return stray;
     Condition* stray = Condition::createWithId(text);

@@ -27,8 +27,8 @@ ember::WeakRef<ember::Particle> IncenseStick::findParticle(const ObjectParts& pa
 }
 
 int IncenseStick::numberOfBox(ItemManager::ItemType item) {
-    const int number = item - kFirstBox + 1;
-    return number >= 1 && number <= COUNT ? number : 0;
+    if (item < kFirstBox || item >= kFirstBox + COUNT) return 0;
+    return item - kFirstBox + 1;
 }
 
 ItemManager::ItemType IncenseStick::getBox() const {

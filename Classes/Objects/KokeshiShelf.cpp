@@ -66,13 +66,12 @@ bool KokeshiShelf::init() {
 }
 
 void KokeshiShelf::setupSoftCream(ember::Widget* slot) {
-    const int index = slot->getTag() - 1;
-    if (index < 0 || index >= static_cast<int>(currentKokeshiShelf.size())) {
-        ember::log("KokeshiShelf: slot \"%s\" has no slot number (tag %d)", slot->getName().c_str(),
-                   slot->getTag());
+    const int number = slot->getTag();
+    if (number < 1 || number > static_cast<int>(currentKokeshiShelf.size())) {
+        ember::log("KokeshiShelf: slot \"%s\" has no slot number (tag %d)", slot->getName().c_str(), number);
         return;
     }
-    const auto at = static_cast<size_t>(index);
+    const auto at = static_cast<size_t>(number - 1);
     slot->setTouchEnabled(true);
     const bool solved = isComplate(Type::KOKESHI_SHELF);
     showPieces(slot, solved ? CORRECT_KOKESHI_SHELF[at] : currentKokeshiShelf[at],

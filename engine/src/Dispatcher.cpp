@@ -168,6 +168,14 @@ void Dispatcher::finishTouch() {
     claims_.clear();
 }
 
+std::vector<Node*> Dispatcher::getClaimingNodes() const {
+    std::vector<Node*> nodes;
+    for (const RefPtr<TouchListener>& listener : claims_) {
+        if (listener->node_) nodes.push_back(listener->node_);
+    }
+    return nodes;
+}
+
 void Dispatcher::dropTouch() {
     ++touchSerial_;
     finishTouch();

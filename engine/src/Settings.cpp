@@ -1,5 +1,8 @@
 #include "ember/Settings.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +14,13 @@
 namespace ember {
 
 using Json = JsonInput::Json;
+
+namespace {
+int nearestInt(double number) {
+    return static_cast<int>(
+        std::clamp(std::round(number), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+}  // namespace
 
 Settings* Settings::getInstance() {
     static Settings instance;
@@ -32,15 +42,32 @@ int Settings::getIntegerForKey(const std::string& key) {
     ensureLoaded();
     auto found = values_.find(key);
     if (found == values_.end()) return 0;
-    return std::visit([](auto value) { return static_cast<int>(value); }, found->second);
+    const Value& value = found->second;
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
+    if (const auto* number = std::get_if<int>(&value)) return *number;
+    return nearestInt(std::get<double>(value));
+}
+
+std::optional<double> Settings::getNumberForKey(const std::string& key) {
+    ensureLoaded();
+    auto found = values_.find(key);
+    if (found == values_.end() || std::holds_alternative<bool>(found->second)) return std::nullopt;
+    return std::visit([](auto value) { return static_cast<double>(value); }, found->second);
 }
 
 void Settings::setBoolForKey(const std::string& key, bool value) {
-    set(key, value);
+    setValues({{key, value}});
 }
 
 void Settings::setIntegerForKey(const std::string& key, int value) {
-    set(key, value);
+    setValues({{key, value}});
+}
+
+void Settings::setValues(const std::map<std::string, Value>& values) {
+    ensureLoaded();
+    for (const auto& [key, value] : values)
+        values_[key] = value;
+    save();
 }
 
 void Settings::reload() {
@@ -53,12 +80,6 @@ void Settings::clear() {
     loadedFrom_ = getFilePath();
     std::error_code error;
     std::filesystem::remove(loadedFrom_, error);
-}
-
-void Settings::set(const std::string& key, Value value) {
-    ensureLoaded();
-    values_[key] = value;
-    save();
 }
 
 void Settings::ensureLoaded() {
@@ -94,8 +115,10 @@ bool Settings::readValues(const std::string& text) {
             values_[key] = value.get<bool>();
         } else if (JsonInput::toInt(value, number)) {
             values_[key] = number;
+        } else if (value.is_number()) {
+            values_[key] = value.get<double>();  // kept as it is: the game decides what it means
         } else {
-            log("Settings: %s: key \"%s\" holds neither a bool nor an int; ignored", loadedFrom_.c_str(),
+            log("Settings: %s: key \"%s\" holds neither a bool nor a number; ignored", loadedFrom_.c_str(),
                 key.c_str());
             whole = false;
         }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "GameFixture.h"
+#include "ember/FileStats.h"
 #include "ember/RefPtr.h"
 #include "ember/Settings.h"
 
@@ -28,8 +31,10 @@ protected:
     ember::Settings* store = ember::Settings::getInstance();
 };
 
-TEST_F(DataManagerTest, FirstRunStoresTheDefaults) {
+TEST_F(DataManagerTest, FirstRunStoresTheDefaultsInOneSave) {
+    const ember::FileStats::Counts before = ember::FileStats::get();
     ember::RefPtr<DataManager> data = DataManager::create();
+    EXPECT_EQ(ember::FileStats::get().saves - before.saves, 1u);
     store->reload();  // as the next launch reads it
     EXPECT_TRUE(store->getBoolForKey("initialSetting"));
     EXPECT_EQ(store->getIntegerForKey("se"), 100);
@@ -47,17 +52,57 @@ TEST_F(DataManagerTest, LaterRunsKeepThePlayersVolumes) {
     EXPECT_EQ(data->getSeVolume(), 70);
 }
 
-TEST_F(DataManagerTest, FlagWithoutVolumesReadsAsSilence) {
-    store->setBoolForKey("initialSetting", true);
-    ember::RefPtr<DataManager> data = DataManager::create();
-    EXPECT_EQ(data->getBgmVolume(), 0);
-    EXPECT_EQ(data->getSeVolume(), 0);
+// With the flag stored, a volume that is missing or not a number gets the default and one outside
+// 0-100 or with a fraction the nearest whole percent in range: each with a log line, all in one save.
+// The flag alone is what an earlier first launch cut short could leave.
+TEST_F(DataManagerTest, AStoredVolumeThatCannotBePlayedIsRepairedInOneSave) {
+    struct Case {
+        const char* stored;
+        int bgm;
+        int se;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {R"({"initialSetting": true})",
+         100,
+         100,
+         {"\"bgm\" is missing or not a number; 100 is used",
+          "\"se\" is missing or not a number; 100 is used"}},
+        {R"({"initialSetting": true, "bgm": 1e10, "se": 3000000000})",
+         100,
+         100,
+         {"\"bgm\" is 10000000000, outside 0-100; 100 is used",
+          "\"se\" is 3000000000, outside 0-100; 100 is used"}},
+        {R"({"initialSetting": true, "bgm": 50.5, "se": -5})",
+         51,
+         0,
+         {"\"bgm\" is 50.5, a fraction in 0-100; 51 is used", "\"se\" is -5, outside 0-100; 0 is used"}},
+        {R"({"initialSetting": true, "bgm": true, "se": 40})",
+         100,
+         40,
+         {"\"bgm\" is missing or not a number; 100 is used"}},
+        {R"({"initialSetting": true, "bgm": 40, "se": 70})", 40, 70, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(store->getFilePath()) << c.stored;
+        store->reload();
+        const LogLines logs;
+        const ember::FileStats::Counts before = ember::FileStats::get();
+        ember::RefPtr<DataManager> data = DataManager::create();
+        EXPECT_EQ(ember::FileStats::get().saves - before.saves, c.logged.empty() ? 0u : 1u);
+        EXPECT_EQ(logs.lines().size(), c.logged.size());
+        for (const std::string& line : c.logged)
+            EXPECT_EQ(logs.count({"DataManager: the stored volume", line}), 1u) << line;
+        store->reload();
+        EXPECT_EQ(data->getBgmVolume(), c.bgm);
+        EXPECT_EQ(data->getSeVolume(), c.se);
+    }
 }
 
-// A first launch cut short after any of its writes (every store larger than the limit fails to be
-// written, as on a full disk; each write stores one key more) never leaves the flag without both
-// volumes.
-TEST_F(DataManagerTest, TheFlagIsStoredOnlyAfterBothVolumes) {
+// A first launch cut short (every store larger than the limit fails to be written, as on a full
+// disk) stores all three keys or none, so never the flag without both volumes.
+TEST_F(DataManagerTest, AFirstLaunchCutShortStoresAllThreeKeysOrNone) {
     std::set<int> keysLeft;
     for (std::size_t limit = 0; limit <= 80; ++limit) {
         SCOPED_TRACE(limit);
@@ -77,7 +122,7 @@ TEST_F(DataManagerTest, TheFlagIsStoredOnlyAfterBothVolumes) {
             EXPECT_EQ(bgm, 100);
         }
     }
-    EXPECT_EQ(keysLeft, (std::set<int>{0, 1, 2, 3}));  // every write was cut off once
+    EXPECT_EQ(keysLeft, (std::set<int>{0, 3}));  // the one write was cut off once
 }
 
 TEST_F(DataManagerTest, AStoredVolumeOutsideTheRangeIsClampedWithALogLine) {

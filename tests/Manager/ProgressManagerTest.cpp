@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -267,6 +268,20 @@ TEST_F(ProgressManagerTest, AConditionWithoutARowAtItsPlaceIsLoggedAndReadsAsThe
 
     ember::AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(progress->getCondition(Type::DOOR_INPUT)->getId(), "2005");  // kept past the frame
+}
+
+// Ids at the ends of the int range are rows of no place, like any other unknown id.
+TEST_F(ProgressManagerTest, AConditionIdAtTheEndsOfTheIntRangeHasNoPlace) {
+    sandbox.putDefault("Condition.csv", "id,isComplate\n-2147483648,0\n2001,0\n2147483647,0");
+    auto* progress = ProgressManager::getInstance();
+    for (const int id : {INT_MIN, INT_MAX}) {
+        const std::string text = std::to_string(id);
+        SCOPED_TRACE(text);
+        Condition* stray = progress->getCondition(static_cast<Type>(id));
+        EXPECT_EQ(stray->getId(), text);
+        EXPECT_FALSE(stray->isComplate());  // its row says so
+        EXPECT_EQ(sandbox.logged("Condition.csv holds no row " + text + " at its place"), 1);
+    }
 }
 
 TEST_F(ProgressManagerTest, PanelValuesHoldTheOpenBitsOfEachGroup) {

@@ -118,7 +118,7 @@ TEST_F(BoxTest, TheMiserRisesAndFallsUnderTheSceneGravityWhileItShrinksAndSpinsA
     // Thrown up at 900 points/s under -500 at speed 0.75: the top, about 800 points up, after 2.4 s.
     const auto top = std::max_element(seen.heights.begin(), seen.heights.end());
     EXPECT_NEAR(*top - 410, 800, 30);
-    EXPECT_NEAR(top - seen.heights.begin(), 144, 3);
+    EXPECT_NEAR(static_cast<double>(top - seen.heights.begin()), 144, 3);
     EXPECT_LT(seen.heights.at(300), 410);  // 5 s after the launch it has fallen below its start
     // 0.965 to the power 100: about 3 % within 3.5 s.
     EXPECT_NEAR(seen.scales.at(211) / startScale, std::pow(0.965, 100), 0.002);

@@ -320,7 +320,7 @@ TEST_F(CodeInputTest, EachTapStepsOneElementAndTheEntrySurvivesAReopen) {
     const auto pieces1 = [](ember::Node* front) {
         float shown = 0;
         for (ember::Node* piece : front->getChildByName("1")->getChildren())
-            shown += piece->isVisible() ? 1 : 0;
+            shown += piece->isVisible() ? 1.0f : 0.0f;
         return shown;
     };
     const auto icon4 = [](ember::Node* front) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ TEST_F(IncenseStickerTest, TheMatchDoesNothingOnAnUnplacedOrLitStickAndNoItemOrA
     const Case cases[] = {
         {"no item on a placed stick", ItemManager::NONE, 2},
         {"another item on a placed stick", ItemManager::KEY, 2},
+        {"an item of the lowest id on a placed stick", static_cast<ItemManager::ItemType>(INT_MIN), 2},
         {"the match on an unplaced stick", ItemManager::MATCH, 3},
         {"the match on a lit stick", ItemManager::MATCH, 1},
     };

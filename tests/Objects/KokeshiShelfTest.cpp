@@ -196,7 +196,9 @@ TEST_F(KokeshiShelfTest, ASlotWithoutANumberIsLoggedAndLeftInertAndAShelfWithout
     useDamagedFiles("Objects/damagedviews");
     oneTapShort();
     KokeshiShelf* shelf = open<KokeshiShelf>();
-    EXPECT_TRUE(logs.contains("slot \"2\" has no slot number"));
+    EXPECT_TRUE(logs.contains("slot \"1\" has no slot number (tag 2147483647)"));
+    EXPECT_TRUE(logs.contains("slot \"2\" has no slot number (tag -1)"));
+    EXPECT_TRUE(logs.contains("slot \"3\" has no slot number (tag -2147483648)"));
     EXPECT_TRUE(logs.contains("no \"obj\" under"));
     frames(2);
     tapAt(slotAt(1));

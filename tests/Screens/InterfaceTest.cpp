@@ -19,6 +19,9 @@ using sumiro::test::GameFixture;
 class RecordingScene : public Vantor::Scene {
 public:
     explicit RecordingScene(std::vector<std::string>& log) : events(log) {}
+    using Vantor::Scene::touch;
+    using Vantor::Scene::touchEnded;
+    using Vantor::Scene::touchMoved;
     void touch(ember::Vec2) override { events.push_back("touch"); }
     void touchMoved(ember::Vec2) override { events.push_back("moved"); }
     void touchEnded(ember::Vec2) override { events.push_back("ended"); }

@@ -45,7 +45,8 @@ protected:
     void drag(const ember::Slider* bar, int from, int to) {
         const auto at = [bar](int percent) {
             const ember::Size size = bar->getContentSize();
-            return bar->convertToWorldSpace(ember::Vec2(size.width * percent / 100, size.height / 2));
+            return bar->convertToWorldSpace(
+                ember::Vec2(size.width * static_cast<float>(percent) / 100, size.height / 2));
         };
         auto* stage = ember::Stage::getInstance();
         stage->touchBegan(at(from));

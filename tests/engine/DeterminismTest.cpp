@@ -54,12 +54,13 @@ protected:
             auto* w = new Walker();
             w->init();
             w->autorelease();
-            w->setPosition(i * 50.0f, i * 30.0f);
+            const float f = static_cast<float>(i);
+            w->setPosition(f * 50.0f, f * 30.0f);
             room->addChild(w, i % 3 - 1);
             if (i % 2 == 0) w->scheduleUpdate();
             w->runAction(RepeatForever::create(
                 Sequence::create({EaseInOut::create(MoveBy::create(0.3 + i * 0.05, Vec2(0, 40)), 2),
-                                  FadeTo::create(0.2, 51), RotateTo::create(0.5, 360.0f * (i + 1)),
+                                  FadeTo::create(0.2, 51), RotateTo::create(0.5, 360.0f * (f + 1)),
                                   FadeIn::create(0.1), MoveBy::create(0.25, Vec2(0, -40))})));
         }
         Widget* button = Widget::create();

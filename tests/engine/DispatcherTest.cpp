@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 #include "EngineFixture.h"
 
 #include "ember/ColorLayer.h"
@@ -50,12 +51,15 @@ TEST_F(DispatcherTest, AsksHigherGlobalDepthFirstThenTheNodeDrawnLast) {
 
 TEST_F(DispatcherTest, ASwallowingClaimStopsTheBeganAndOnlyClaimersGetTheRest) {
     listening(scene, "low", true, true);
-    listening(scene, "mid", true, true);
-    listening(scene, "fwd", true, false, 0, 255);
+    Node* mid = listening(scene, "mid", true, true);
+    Node* fwd = listening(scene, "fwd", true, false, 0, 255);
+    EXPECT_TRUE(stage()->getDispatcher()->getClaimingNodes().empty());
     stage()->touchBegan(Vec2(1, 1));
+    EXPECT_EQ(stage()->getDispatcher()->getClaimingNodes(), (std::vector<Node*>{fwd, mid}));
     stage()->touchMoved(Vec2(2, 2));
     stage()->touchEnded(Vec2(2, 2));
     EXPECT_EQ(calls, "fwd:b mid:b fwd:m mid:m fwd:e mid:e ");
+    EXPECT_TRUE(stage()->getDispatcher()->getClaimingNodes().empty()) << "claims outlive the touch";
 }
 
 TEST_F(DispatcherTest, PlainListenersOfHiddenNodesAreStillAsked) {

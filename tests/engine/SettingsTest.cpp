@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "ChildProcess.h"
 #include "EngineIoFixture.h"
@@ -82,8 +85,7 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadStays) {
         {"[1, 2]", "is damaged", 0},
         {"", "is damaged", 0},
         {"{\"bgm\": \"loud\", \"se\": 7}", "\"bgm\"", 7},  // a bad value drops only its key
-        {"{\"bgm\": 1.5, \"se\": 7}", "\"bgm\"", 7},
-        {"{\"bgm\": 4294967296, \"se\": 7}", "\"bgm\"", 7},
+        {"{\"bgm\": null, \"se\": 7}", "\"bgm\"", 7},
     };
     const std::string aside = settings_->getFilePath() + ".damaged";
     for (const Case& c : cases) {
@@ -104,6 +106,38 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadStays) {
     settings_->reload();
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
     EXPECT_EQ(settings_->getIntegerForKey("se"), 7);
+}
+
+// A number is never damage: one that is not an int is kept through every rewrite, as it was stored,
+// and reads as the nearest int.
+TEST_F(SettingsTest, ANumberThatIsNotAnIntIsKeptAndReadsAsTheNearestInt) {
+    struct Case {
+        const char* stored;
+        double number;
+        int nearest;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5, 2},
+        {"-2.5", -2.5, -3},
+        {"4294967296", 4294967296.0, INT_MAX},
+        {"-1e10", -1e10, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFile(std::string("{\"n\": ") + c.stored + ", \"line\": true}");
+        sumiro::test::LogLines log;
+        settings_->reload();
+        settings_->setIntegerForKey("bgm", 3);  // rewrites the file
+        settings_->reload();
+        EXPECT_EQ(settings_->getNumberForKey("n"), c.number);
+        EXPECT_EQ(settings_->getIntegerForKey("n"), c.nearest);
+        EXPECT_TRUE(settings_->getBoolForKey("n"));
+        EXPECT_TRUE(log.lines().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(settings_->getFilePath() + ".damaged"));
+    EXPECT_EQ(settings_->getNumberForKey("bgm"), 3.0);
+    EXPECT_EQ(settings_->getNumberForKey("line"), std::nullopt);  // a flag is not a number
+    EXPECT_EQ(settings_->getNumberForKey("missing"), std::nullopt);
 }
 
 // Something that is not a file in the store's place, and an earlier kept copy, are never written over.
@@ -168,12 +202,18 @@ TEST_F(SettingsTest, ClearDropsKeysAndFileAndAnotherWritableFolderHasItsOwnStore
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 42);
 }
 
-// Benchmarks read how many files the game saved.
+// Benchmarks read how many files the game saved; several keys set together are one save.
 TEST_F(SettingsTest, EverySetCountsOneSave) {
     const FileStats::Counts before = FileStats::get();
     settings_->setIntegerForKey("bgm", 10);
     settings_->setBoolForKey("line", true);
-    EXPECT_EQ(FileStats::get().saves - before.saves, 2u);
+    settings_->setValues({{"se", 40}, {"bgm", 50}, {"initialSetting", true}});
+    EXPECT_EQ(FileStats::get().saves - before.saves, 3u);
+    settings_->reload();
+    EXPECT_EQ(settings_->getIntegerForKey("se"), 40);
+    EXPECT_EQ(settings_->getIntegerForKey("bgm"), 50);
+    EXPECT_TRUE(settings_->getBoolForKey("initialSetting"));
+    EXPECT_TRUE(settings_->getBoolForKey("line"));
 }
 
 }  // namespace

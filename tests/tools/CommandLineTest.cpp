@@ -21,15 +21,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(none.options.data, DataFolder::defaultPath());
     EXPECT_EQ(none.options.pack, SUMIRO_RES_DIR);
     EXPECT_EQ(none.options.script, "");
-    EXPECT_FALSE(none.options.fresh || none.options.json || none.options.quiet);
+    EXPECT_FALSE(none.options.fresh || none.options.json || none.options.quiet || none.options.keepGoing);
 
-    const CommandLine::Result all =
-        parse({"--quiet", "--data", "/tmp/d", "--res", "/tmp/res", "--script", "-", "--json", "--fresh"});
+    const CommandLine::Result all = parse({"--quiet", "--data", "/tmp/d", "--res", "/tmp/res", "--script",
+                                           "-", "--json", "--fresh", "--keep-going"});
     ASSERT_EQ(all.action, CommandLine::Action::Play) << all.error;
     EXPECT_EQ(all.options.data, "/tmp/d");
     EXPECT_EQ(all.options.pack, "/tmp/res");
     EXPECT_EQ(all.options.script, "-");
-    EXPECT_TRUE(all.options.fresh && all.options.json && all.options.quiet);
+    EXPECT_TRUE(all.options.fresh && all.options.json && all.options.quiet && all.options.keepGoing);
 }
 
 TEST(CommandLineTest, HelpWinsAnywhereThenVersion) {

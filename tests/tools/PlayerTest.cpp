@@ -24,12 +24,16 @@
 #include "TypeName.h"
 #include "ember/Application.h"
 #include "ember/Button.h"
+#include "ember/CallFunc.h"
 #include "ember/Create.h"
+#include "ember/DelayTime.h"
 #include "ember/Dispatcher.h"
 #include "ember/FadeOut.h"
 #include "ember/MoveTo.h"
 #include "ember/Random.h"
+#include "ember/RefPtr.h"
 #include "ember/Scene.h"
+#include "ember/Sequence.h"
 #include "ember/Stage.h"
 #include "ember/TextWidget.h"
 #include "ember/Touch.h"
@@ -151,6 +155,59 @@ TEST_F(PlayerTest, TapReachesTheFrontMostVisibleMatchThroughTheDispatcher) {
     expectFailure("tap probe", "'probe' is not touchable");
 }
 
+TEST_F(PlayerTest, ANamedTouchFailsNamingWhatTakesItInstead) {
+    ember::Scene* scene = stage()->getRunningScene();
+    Recorder target(scene, "probe", {100, 100});
+    target.button->setGlobalZOrder(20);  // above the title's own widgets
+    {
+        Recorder cover(scene, "cover", {100, 100});
+        cover.button->setGlobalZOrder(30);
+        for (const char* line : {"tap probe", "hold probe 0.1"}) {
+            expectFailure(line, "'probe' is covered: button 'cover' takes the touch");
+        }
+        const Reply raw = run("tap 100 100");
+        EXPECT_TRUE(raw.ok);
+        EXPECT_EQ(raw.message, "tapped (100, 100): button 'cover' takes the touch");
+        EXPECT_EQ(raw.data["receiver"],
+                  Json::parse(R"({"kind": "button", "name": "cover", "blocker": false})"));
+        cover.button->removeFromParent();  // before its recorder goes
+    }
+    EXPECT_TRUE(target.events.empty()) << "the covered button heard of a touch";
+
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    expectFailure("tap probe", "'probe' is covered: input is blocked");
+    EXPECT_EQ(run("tap 100 100").data["receiver"]["blocker"], true);
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+
+    stage()->stopAnimation();
+    expectFailure("tap probe", "'probe' is not reached: the touch is dropped: the frame loop is stopped");
+    stage()->startAnimation();
+    EXPECT_TRUE(target.events.empty());
+
+    // A node whose listener serves its parts takes the touch for them.
+    auto* container = ember::Node::create();
+    container->setGlobalZOrder(40);
+    scene->addChild(container);
+    target.button->retain();
+    target.button->removeFromParent();
+    container->addChild(target.button);
+    target.button->release();
+    auto* listener = ember::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](ember::Touch*) { return true; };
+    stage()->getDispatcher()->addListener(listener, container);
+    const Reply reply = run("tap probe");
+    EXPECT_TRUE(reply.ok) << reply.message;
+    EXPECT_EQ(reply.data["receiver"]["kind"], "node");
+}
+
+TEST_F(PlayerTest, TheTutorialTakesTheTouchesMeantForTheRoom) {
+    enterGame();
+    expectOk("waitfor touch visible");
+    expectFailure("tap shelf", "'shelf' is covered: widget 'touch' (TutorialLayer) takes the touch");
+    expectFailure("right", "'right' is covered: widget 'touch' (TutorialLayer) takes the touch");
+}
+
 TEST_F(PlayerTest, TapLooksInTheTopLayerOfTheStackFirst) {
     GameScene* game = enterGame();
     ASSERT_NE(game, nullptr);
@@ -175,6 +232,7 @@ TEST_F(PlayerTest, TapLooksInTheTopLayerOfTheStackFirst) {
 
 TEST_F(PlayerTest, FooterButtonsAreTheGameScenes) {
     expectFailure("back", "not in the game scene (the scene is title)");
+    ProgressManager::getInstance()->complateCondition(ProgressManager::ConditionType::TUTORIAL);
     GameScene* game = enterGame();
     ASSERT_NE(game, nullptr);
     ember::Node* button = game->findDescendantByName("back");
@@ -244,9 +302,34 @@ TEST_F(PlayerTest, WaitforRunsFramesUntilTrueOrTimesOut) {
     EXPECT_EQ(reply.data["frames"], 15) << reply.message;
     expectFailure("waitfor fading y 5 10 0", "(y 0)");
 
-    fading->removeFromParent();
+    fading->setVisible(false);
     expectOk("waitfor fading hidden");
     expectFailure("waitfor fading opacity 300", "opacity N must be 0 to 255");
+}
+
+// A name in no node (misspelt, or a class's) would make a wait for hidden pass at once.
+TEST_F(PlayerTest, WaitforNeedsANodeOfThatNameOrSaysThereWasNone) {
+    const std::uint64_t before = stage()->getFrameCount();
+    expectFailure("waitfor nosuchnode hidden", "no node 'nosuchnode'");
+    expectFailure("waitfor TitleScene hidden", "no node 'TitleScene'");
+    EXPECT_EQ(stage()->getFrameCount(), before) << "a refused wait ran frames";
+    expectFailure(
+        "waitfor ghost visible 0.05",
+        "timed out after 3 frames waiting for 'ghost' visible (no node 'ghost' was ever in the tree)");
+    expectFailure("waitfor ghost opacity 0 0.05", "(no node 'ghost' was ever in the tree)");
+
+    // A node that comes later is waited for; a hidden one is in the tree.
+    ember::Scene* scene = stage()->getRunningScene();
+    auto* late = ember::Node::create();
+    late->setName("late");
+    const ember::RefPtr<ember::Node> held(late);
+    scene->runAction(
+        ember::Sequence::create({ember::DelayTime::create(0.05f),
+                                 ember::CallFunc::create([scene, late] { scene->addChild(late); })}));
+    const Reply reply = run("waitfor late visible");
+    EXPECT_EQ(reply.data["frames"], 3) << reply.message;
+    late->setVisible(false);
+    expectFailure("waitfor late visible 0", "(it is not on screen)");
 }
 
 TEST_F(PlayerTest, ExpectBlockedAsksTheDispatcherWithoutReachingTheGame) {
@@ -470,6 +553,7 @@ TEST_F(PlayerTest, SelectTapsTheItemsSlotAndExpectItemReadsTheBarAndTheTable) {
     const Reply state = run("state");
     EXPECT_EQ(state.data["items"], Json::array({1011}));
     EXPECT_EQ(state.data["selected"], 1011);
+    EXPECT_EQ(state.data["used"], Json::array({1013})) << "item ids of one type everywhere";
     EXPECT_NE(state.detail.find("selected: 1011\n"), std::string::npos) << state.detail;
 
     expectOk("select 1011");

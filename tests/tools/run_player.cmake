@@ -1,14 +1,19 @@
 # Runs the console player once, as a user or a program would, and checks how it ended.
 #   cmake -DPLAYER=<program> -DWORK=<folder> -DSTATUS=<exit status> [-DARGS=a|b] [-DINPUT=line|line]
-#         [-DOUT=text] [-DERR=text] [-DNOT_OUT=text] [-DNOT_ERR=text] [-DJSON=ON] -P run_player.cmake
-# Lists are separated by '|'. Standard input is a file (the lines of INPUT), never a terminal.
+#         [-DOUT=text] [-DERR=text] [-DNOT_OUT=text] [-DNOT_ERR=text] [-DJSON=ON] [-DSTDIN=path]
+#         -P run_player.cmake
+# Lists are separated by '|'. Standard input is a file (the lines of INPUT, or the file or folder
+# STDIN), never a terminal.
 # OUT and ERR are texts that standard output and standard error must hold, NOT_OUT and NOT_ERR texts
 # they must not hold; with JSON every line of standard output must be a JSON object.
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" "\n" input "${INPUT}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/input.txt" "${input}\n")
-execute_process(COMMAND "${PLAYER}" ${args} INPUT_FILE "${WORK}/input.txt" RESULT_VARIABLE status
+if(NOT DEFINED STDIN)
+  set(STDIN "${WORK}/input.txt")
+endif()
+execute_process(COMMAND "${PLAYER}" ${args} INPUT_FILE "${STDIN}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 set(failures "")

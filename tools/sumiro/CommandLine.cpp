@@ -13,20 +13,22 @@ namespace sumiro {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: sumiro [--data DIR] [--fresh] [--res DIR] [--script FILE|-] [--json] [--quiet]\n"
+    "usage: sumiro [--data DIR] [--fresh] [--res DIR] [--script FILE|-] [--keep-going] [--json] [--quiet]\n"
     "       sumiro --help | --version\n"
     "  --data DIR     the writable folder (default: $XDG_DATA_HOME/sumiro or ~/.local/share/sumiro);\n"
     "                 it must be new, empty or made by sumiro\n"
     "  --fresh        empty the writable folder first\n"
     "  --res DIR      play on this resource pack, a folder named res (default: the build's own)\n"
     "  --script FILE  run the file's commands and exit; '-' reads them from standard input\n"
+    "  --keep-going   answer every failure and go on to the next command\n"
     "  --json         answer with one JSON object a line; the game's log goes into the answers\n"
     "  --quiet        no log lines on standard error (JSON answers keep theirs)\n"
     "  --help         this text (anywhere among the options)\n"
     "  --version      the player's version\n"
-    "Without a script, commands are read from standard input ('help' lists them); when that is\n"
-    "not a terminal it runs as a script. The first failure of a script exits with status 1;\n"
-    "options that cannot be used exit with status 2.\n";
+    "Without a script, commands are read from standard input ('help' lists them). A script, and\n"
+    "piped commands in text, stop at their first failure unless --keep-going; at a terminal and\n"
+    "with --json, piped commands go on. The exit status is 1 when any command failed or the input\n"
+    "could not be read, 2 for options that cannot be used, else 0.\n";
 
 bool given(std::span<const std::string_view> arguments, std::initializer_list<std::string_view> names) {
     return std::any_of(arguments.begin(), arguments.end(), [names](std::string_view argument) {
@@ -46,6 +48,7 @@ bool* flagOf(std::string_view option, CommandLine::Options& options) {
     if (option == "--fresh") return &options.fresh;
     if (option == "--json") return &options.json;
     if (option == "--quiet") return &options.quiet;
+    if (option == "--keep-going") return &options.keepGoing;
     return nullptr;
 }
 

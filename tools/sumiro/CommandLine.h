@@ -23,6 +23,8 @@ public:
         bool fresh = false;
         bool json = false;
         bool quiet = false;
+        /// Every failure is answered and the session goes on.
+        bool keepGoing = false;
     };
 
     /// The options, or why they cannot be used.

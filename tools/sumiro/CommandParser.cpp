@@ -184,11 +184,13 @@ CommandParser::Result CommandParser::parse(std::string_view line, int lineNumber
         best = std::move(failure);
     }
     if (bestForms.empty()) {
-        return error("unknown command '" + std::string(name) + "' (help lists the commands)");
+        return error("unknown command '" + std::string(name) + "' (help lists the commands)", nullptr,
+                     lineNumber);
     }
+    const CommandSpec* spec = bestForms.front()->spec;
     if (bestForms.size() == 1) {
-        return error(std::string(name) + ": " + best->reason +
-                     " (usage: " + std::string(bestForms.front()->spec->usage) + ")");
+        return error(std::string(name) + ": " + best->reason + " (usage: " + std::string(spec->usage) + ")",
+                     spec, lineNumber);
     }
     std::vector<std::string> usages;
     for (const Form* form : bestForms) {
@@ -197,12 +199,15 @@ CommandParser::Result CommandParser::parse(std::string_view line, int lineNumber
     const std::string what = best->position < tokens.size()
                                  ? "cannot read '" + std::string(tokens[best->position].text) + "'"
                                  : "missing arguments";
-    return error(std::string(name) + ": " + what + " (usage: " + joined(usages, " | ") + ")");
+    return error(std::string(name) + ": " + what + " (usage: " + joined(usages, " | ") + ")", spec,
+                 lineNumber);
 }
 
-CommandParser::Result CommandParser::error(std::string message) {
+CommandParser::Result CommandParser::error(std::string message, const CommandSpec* spec, int lineNumber) {
     Result result;
     result.kind = Result::Kind::Error;
+    result.command.spec = spec;
+    result.command.line = lineNumber;
     result.error = std::move(message);
     return result;
 }

@@ -24,6 +24,7 @@ public:
     struct Result {
         enum class Kind { Blank, Command, Error };
         Kind kind = Kind::Blank;
+        /// For an error: its line, and its row when the name is a command's (without arguments).
         sumiro::Command command;
         /// For an error: the reason and the usage, without the line number.
         std::string error;
@@ -67,7 +68,7 @@ private:
     static std::optional<std::string> check(const Slot& slot, std::string_view word);
     static std::optional<Failure> match(const Form& form, const std::vector<Token>& tokens,
                                         std::string_view line, std::vector<std::string>& args);
-    static Result error(std::string message);
+    static Result error(std::string message, const CommandSpec* spec, int lineNumber);
 
     std::vector<Form> forms_;
 };

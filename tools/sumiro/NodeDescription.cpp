@@ -101,12 +101,17 @@ std::string NodeDescription::pictureOf(const ember::Node* node) {
     return "";
 }
 
+std::string NodeDescription::gameClassOf(const ember::Node* node) {
+    const std::string type = TypeName::of(*node);
+    return type == kindFor(node).className ? "" : type;
+}
+
 Json NodeDescription::describe(const ember::Node* root) {
     if (!root || !root->isVisible()) return nullptr;
     Json node = Json::object();
     const Kind& kind = kindFor(root);
     node["kind"] = kind.name;
-    if (const std::string type = TypeName::of(*root); type != kind.className) node["class"] = type;
+    if (const std::string type = gameClassOf(root); !type.empty()) node["class"] = type;
     node["name"] = root->getName();
     if (root->getTag() != -1) node["tag"] = root->getTag();
     if (const std::string text = textOf(root); !text.empty()) node["text"] = text;

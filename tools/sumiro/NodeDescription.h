@@ -29,6 +29,8 @@ public:
     static std::string number(double value);
     /// The lower-case name of the engine class the node is built on ("button", "layer", ...).
     static std::string kindOf(const ember::Node* node);
+    /// The game's own class of the node ("" when it is an engine class).
+    static std::string gameClassOf(const ember::Node* node);
     /// The node's text or button title ("" for other kinds).
     static std::string textOf(const ember::Node* node);
     /// The node's picture name ("" for kinds without one).

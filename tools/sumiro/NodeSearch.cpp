@@ -1,6 +1,7 @@
 #include "NodeSearch.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Objects/ObjectLayer.h"
 #include "Screen.h"
@@ -12,17 +13,28 @@ namespace sumiro {
 
 namespace {
 
-bool isInside(const ember::Node* node, const ember::Node* root) {
-    for (const ember::Node* at = node; at; at = at->getParent()) {
-        if (at == root) return true;
-    }
-    return false;
-}
+/// What a search looks for, and the subtree it has searched already.
+struct Query {
+    std::string_view path;
+    NodeSearch::Want want;
+    const ember::Node* skip;
+};
 
-ember::Node* firstMatch(const std::vector<ember::Node*>& nodes, std::string_view path,
-                        NodeSearch::Want want) {
-    for (ember::Node* node : nodes) {
-        if (NodeSearch::matchesPath(node, path) && NodeSearch::wanted(node, want)) return node;
+/// The first match in node's subtree in reverse draw order: the children drawn over the node
+/// (last first), the node, then those drawn under it. One walk that stops at the first match.
+ember::Node* firstFrontToBack(ember::Node* node, const Query& query) {
+    if (node == query.skip) return nullptr;
+    const std::vector<ember::Node*>& children = node->getChildren();
+    // The node is drawn after the leading children with a negative order, as the engine draws.
+    std::size_t under = 0;
+    while (under < children.size() && children[under]->getLocalZOrder() < 0)
+        ++under;
+    for (std::size_t i = children.size(); i > under; --i) {
+        if (ember::Node* found = firstFrontToBack(children[i - 1], query)) return found;
+    }
+    if (NodeSearch::matchesPath(node, query.path) && NodeSearch::wanted(node, query.want)) return node;
+    for (std::size_t i = under; i > 0; --i) {
+        if (ember::Node* found = firstFrontToBack(children[i - 1], query)) return found;
     }
     return nullptr;
 }
@@ -30,30 +42,16 @@ ember::Node* firstMatch(const std::vector<ember::Node*>& nodes, std::string_view
 }  // namespace
 
 ember::Node* NodeSearch::find(std::string_view path, Want want) {
-    return firstMatch(screenOrder(), path, want);
+    ember::Node* top = Screen::topLayer();
+    if (top) {
+        if (ember::Node* found = firstFrontToBack(top, {path, want, nullptr})) return found;
+    }
+    ember::Node* scene = Screen::runningScene();
+    return scene ? firstFrontToBack(scene, {path, want, top}) : nullptr;
 }
 
 ember::Node* NodeSearch::findUnder(ember::Node* root, std::string_view path, Want want) {
-    return root ? firstMatch(frontToBack(root), path, want) : nullptr;
-}
-
-std::vector<ember::Node*> NodeSearch::screenOrder() {
-    ember::Node* top = Screen::topLayer();
-    std::vector<ember::Node*> nodes = top ? frontToBack(top) : std::vector<ember::Node*>();
-    if (ember::Node* scene = Screen::runningScene()) {
-        const std::vector<ember::Node*> rest = frontToBack(scene, top);
-        nodes.insert(nodes.end(), rest.begin(), rest.end());
-    }
-    return nodes;
-}
-
-std::vector<ember::Node*> NodeSearch::frontToBack(ember::Node* root, const ember::Node* skip) {
-    std::vector<ember::Node*> nodes;
-    root->visitInDrawOrder([&nodes, skip](ember::Node* node) {
-        if (!skip || !isInside(node, skip)) nodes.push_back(node);
-    });
-    std::reverse(nodes.begin(), nodes.end());
-    return nodes;
+    return root ? firstFrontToBack(root, {path, want, nullptr}) : nullptr;
 }
 
 bool NodeSearch::matchesPath(const ember::Node* node, std::string_view path) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "ember/Types.h"
 
@@ -30,10 +29,6 @@ public:
     static ember::Node* find(std::string_view path, Want want);
     /// The first match in root's subtree (root included), front-most first, or nullptr.
     static ember::Node* findUnder(ember::Node* root, std::string_view path, Want want);
-    /// Every node on screen in search order.
-    static std::vector<ember::Node*> screenOrder();
-    /// root's subtree in reverse draw order, leaving out the subtree of skip.
-    static std::vector<ember::Node*> frontToBack(ember::Node* root, const ember::Node* skip = nullptr);
 
     /// Whether the node's name and its ancestors' names end with the path.
     static bool matchesPath(const ember::Node* node, std::string_view path);

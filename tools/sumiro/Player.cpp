@@ -79,16 +79,21 @@ struct Watch {
 };
 
 /// Checks `waitfor NAME visible|hidden|opacity N|x LO HI|y LO HI` once. Opacity and position
-/// are read from the first visible match, else from the first match at all.
-Watch watchFor(const Command& command) {
+/// are read from the first visible match, else from the first match at all. seen becomes true
+/// once a node of that name is found anywhere in the tree.
+Watch watchFor(const Command& command, bool& seen) {
     const std::string& path = command.arg(0);
     const std::string& what = command.arg(1);
     const ember::Node* visible = NodeSearch::find(path, NodeSearch::Want::Visible);
-    if (what == "visible" || what == "hidden") {
+    const bool showing = what == "visible" || what == "hidden";
+    // Visibility needs the hidden match only until one has been seen.
+    const ember::Node* node =
+        visible || (showing && seen) ? visible : NodeSearch::find(path, NodeSearch::Want::Any);
+    seen = seen || node;
+    if (showing) {
         return {(visible != nullptr) == (what == "visible"),
                 visible ? "it is visible" : "it is not on screen"};
     }
-    const ember::Node* node = visible ? visible : NodeSearch::find(path, NodeSearch::Want::Any);
     if (!node) return {false, "no such node"};
     if (what == "opacity") {
         const int opacity = node->getDisplayedOpacity();
@@ -155,13 +160,17 @@ void Player::forgetScenes() {
 std::span<const CommandSpec> Player::commands() {
     static const CommandSpec table[] = {
         {"look", "the running scene and its visible node tree ('*' marks touchable nodes)", &Player::look},
-        {"tap X Y", "a touch at a design point: began, one frame, ended", &Player::tapPoint},
-        {"tap NAME", "a tap at the centre of the front-most visible, touchable node NAME (or a/b/c path)",
+        {"tap X Y", "a touch at a design point: began, one frame, ended; says what took it",
+         &Player::tapPoint},
+        {"tap NAME",
+         "a tap at the centre of the front-most visible, touchable node NAME (or a/b/c path); fails when "
+         "something else takes the touch",
          &Player::tapNode},
         {"hold NAME SECONDS", "presses NAME, keeps it down for SECONDS, releases", &Player::hold},
         {"drag X1 Y1 X2 Y2 SECONDS", "began, a move every frame, ended", &Player::drag},
         {"wait SECONDS", "runs ceil(SECONDS / dt) whole frames", &Player::wait},
-        {"waitfor NAME visible|hidden [TIMEOUT]", "runs frames until NAME is shown or gone (default 30 s)",
+        {"waitfor NAME visible|hidden [TIMEOUT]",
+         "runs frames until NAME is shown or gone (default 30 s); hidden needs a NAME in the tree",
          &Player::waitFor},
         {"waitfor NAME opacity N [TIMEOUT]", "runs frames until NAME's displayed opacity is N",
          &Player::waitFor},
@@ -248,24 +257,37 @@ Reply Player::state(const Command&) {
 
 // --- touches ------------------------------------------------------------------------------
 
-std::string Player::gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool moves) {
-    const bool dropped = stage()->isTransitionRunning() || stage()->isAnimationStopped();
+TouchReceiver Player::gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool moves,
+                              const ember::Node* target) {
+    const char* dropped = stage()->isAnimationStopped()    ? "the frame loop is stopped"
+                          : stage()->isTransitionRunning() ? "a scene fade is running"
+                                                           : nullptr;
     stage()->touchBegan(from);
+    // Read before the first frame: the receiver may be gone by the end of the touch.
+    const TouchReceiver receiver = dropped ? TouchReceiver::dropped(dropped) : TouchReceiver::read(target);
     for (int frame = 1; frame <= frames; ++frame) {
         stage()->stepFrame();
-        if (moves) stage()->touchMoved(from + (to - from) * (static_cast<float>(frame) / frames));
+        if (moves) stage()->touchMoved(from + (to - from) * (float(frame) / float(frames)));
     }
     stage()->touchEnded(to);
-    if (!dropped) return "";
-    return stage()->isAnimationStopped() ? " (dropped: the frame loop is stopped)"
-                                         : " (dropped: a scene fade is running)";
+    return receiver;
+}
+
+Reply Player::press(const ember::Node* node, int frames) {
+    const ember::Vec2 at = NodeSearch::worldCentre(node);
+    const std::string name = node->getName();
+    const std::string label = nodeLabel(node);  // the touch may destroy the node
+    const TouchReceiver receiver = gesture(at, at, frames, false, node);
+    Reply reply = receiver.reachesTarget() ? Reply::success(label + " at " + point(at))
+                                           : Reply::failure(receiver.missed(name));
+    reply.data["at"] = pointJson(at);
+    reply.data["receiver"] = receiver.toJson();
+    return reply;
 }
 
 Reply Player::tapAt(const ember::Node* node) {
-    const ember::Vec2 at = NodeSearch::worldCentre(node);
-    const std::string label = nodeLabel(node);  // the tap may destroy the node
-    Reply reply = Reply::success("tapped " + label + " at " + point(at) + gesture(at, at, 1, false));
-    reply.data["at"] = pointJson(at);
+    Reply reply = press(node, 1);
+    if (reply.ok) reply.message = "tapped " + reply.message;
     return reply;
 }
 
@@ -282,8 +304,10 @@ Reply Player::notFound(std::string_view path, ember::Node* root) {
 
 Reply Player::tapPoint(const Command& command) {
     const ember::Vec2 at(static_cast<float>(command.number(0)), static_cast<float>(command.number(1)));
-    Reply reply = Reply::success("tapped " + point(at) + gesture(at, at, 1, false));
+    const TouchReceiver receiver = gesture(at, at, 1, false);
+    Reply reply = Reply::success("tapped " + point(at) + ": " + receiver.describe());
     reply.data["at"] = pointJson(at);
+    reply.data["receiver"] = receiver.toJson();
     return reply;
 }
 
@@ -295,12 +319,10 @@ Reply Player::tapNode(const Command& command) {
 Reply Player::hold(const Command& command) {
     const ember::Node* node = NodeSearch::find(command.arg(0), NodeSearch::Want::Touchable);
     if (!node) return notFound(command.arg(0));
-    const ember::Vec2 at = NodeSearch::worldCentre(node);
-    const std::string label = nodeLabel(node);
     const int frames = framesFor(command.number(1));
-    Reply reply = Reply::success("held " + label + " at " + point(at) + " for " + std::to_string(frames) +
-                                 " frames" + gesture(at, at, frames, false));
-    reply.data["at"] = pointJson(at);
+    Reply reply = press(node, frames);
+    if (!reply.ok) return reply;
+    reply.message = "held " + reply.message + " for " + std::to_string(frames) + " frames";
     reply.data["frames"] = frames;
     return reply;
 }
@@ -312,8 +334,10 @@ Reply Player::drag(const Command& command) {
     const ember::Vec2 from = at(0);
     const ember::Vec2 to = at(2);
     const int frames = std::max(1, framesFor(command.number(4)));
+    const TouchReceiver receiver = gesture(from, to, frames, true);
+    const std::string dropped = receiver.isDropped() ? " (" + receiver.describe() + ")" : "";
     Reply reply = Reply::success("dragged " + point(from) + " to " + point(to) + " in " +
-                                 std::to_string(frames) + " frames" + gesture(from, to, frames, true));
+                                 std::to_string(frames) + " frames" + dropped);
     reply.data["from"] = pointJson(from);
     reply.data["to"] = pointJson(to);
     reply.data["frames"] = frames;
@@ -370,18 +394,23 @@ Reply Player::waitFor(const Command& command) {
     if (what == "opacity" && (command.integer(2) < 0 || command.integer(2) > 255)) {
         return Reply::failure("opacity N must be 0 to 255, got " + command.arg(2));
     }
+    const std::string& name = command.arg(0);
+    // A name that is in no node would pass at once: a misspelt check must not.
+    bool seen = NodeSearch::find(name, NodeSearch::Want::Any) != nullptr;
+    if (what == "hidden" && !seen) return Reply::failure("no node " + inQuotes(name));
     const int limit = framesFor(command.args.size() > fixed ? command.number(fixed) : kDefaultTimeout);
-    const std::string wanted = inQuotes(command.arg(0)) + " " + what;
+    const std::string wanted = inQuotes(name) + " " + what;
     for (int frame = 0;; ++frame) {
-        const Watch watch = watchFor(command);
+        const Watch watch = watchFor(command, seen);
         if (watch.holds) {
             Reply reply = Reply::success(wanted + " after " + std::to_string(frame) + " frames");
             reply.data["frames"] = frame;
             return reply;
         }
         if (frame >= limit) {
-            return Reply::failure("timed out after " + std::to_string(limit) + " frames waiting for " +
-                                  wanted + " (" + watch.now + ")");
+            return Reply::failure(
+                "timed out after " + std::to_string(limit) + " frames waiting for " + wanted + " (" +
+                (seen ? watch.now : "no node " + inQuotes(name) + " was ever in the tree") + ")");
         }
         host_.stepFrames(1);
     }

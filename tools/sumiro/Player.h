@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "CommandSpec.h"
 #include "Reply.h"
+#include "TouchReceiver.h"
 #include "ember/Host.h"
 #include "ember/Types.h"
 
@@ -83,8 +84,12 @@ private:
 
     // --- helpers --------------------------------------------------------------------------
     /// A touch that begins at from, runs `frames` frames (moving towards to after each when
-    /// moves is set) and ends at to. Returns a note when the engine drops touches now.
-    static std::string gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool moves);
+    /// moves is set) and ends at to. Returns who took it; target is the node it is meant for.
+    static TouchReceiver gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool moves,
+                                 const ember::Node* target = nullptr);
+    /// A touch held `frames` frames at the centre of the node, answered "LABEL at (X, Y)"; fails
+    /// naming the receiver when the node (or one containing it) did not take the touch.
+    static Reply press(const ember::Node* node, int frames);
     /// A tap (began, one frame, ended) at the centre of the node.
     static Reply tapAt(const ember::Node* node);
     /// Why no touchable node matches the path, under root or on the whole screen.

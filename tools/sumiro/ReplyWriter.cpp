@@ -14,26 +14,29 @@ void ReplyWriter::write(const Command& command, const Reply& reply) {
     }
 }
 
-void ReplyWriter::writeError(int line, std::string_view message) {
+void ReplyWriter::writeError(const Command& command, std::string_view message) {
     const Reply reply = Reply::failure(std::string(message));
     if (json_) {
-        writeJson(line, "", reply);
+        writeJson(command.line, command.name(), reply);
     } else {
-        writeText(line, "", reply);
+        writeText(command.line, "", reply);
     }
+}
+
+void ReplyWriter::flush() {
+    out_.flush();
 }
 
 void ReplyWriter::writeText(int line, std::string_view name, const Reply& reply) {
     if (!reply.ok) {
         out_ << "line " << line << ": ";
         if (!name.empty()) out_ << name << ": ";
-        out_ << reply.message << '\n' << std::flush;
+        out_ << reply.message << '\n';
         return;
     }
     if (!reply.message.empty()) out_ << reply.message << '\n';
     out_ << reply.detail;
     if (!reply.detail.empty() && reply.detail.back() != '\n') out_ << '\n';
-    out_ << std::flush;
 }
 
 void ReplyWriter::writeJson(int line, std::string_view name, const Reply& reply) {
@@ -41,17 +44,13 @@ void ReplyWriter::writeJson(int line, std::string_view name, const Reply& reply)
     object["line"] = line;
     object["command"] = std::string(name);
     object["ok"] = reply.ok;
-    if (!reply.ok) {
-        object["error"] = reply.message;
-    } else {
-        object["message"] = reply.message;
-        for (const auto& [key, value] : reply.data.items()) {
-            object[key] = value;
-        }
+    object[reply.ok ? "message" : "error"] = reply.message;
+    for (const auto& [key, value] : reply.data.items()) {
+        object[key] = value;
     }
     if (!reply.log.empty()) object["log"] = reply.log;
     // Node names and texts come from files and users: never let bad UTF-8 end the session.
-    out_ << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    out_ << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace sumiro

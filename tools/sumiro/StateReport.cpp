@@ -89,12 +89,23 @@ Json idsWhere(const char* fileName, bool (*holds)(const Row&)) {
     return ids;
 }
 
+/// Item ids as numbers, as the item bar's and the selected item are.
+Json asNumbers(const Json& ids) {
+    Json numbers = Json::array();
+    for (const Json& id : ids) {
+        numbers.push_back(Vantor::Common::stoi(id.get<std::string>()));
+    }
+    return numbers;
+}
+
 Json itemsGot() {
-    return idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isGet(); });
+    return asNumbers(
+        idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isGet(); }));
 }
 
 Json itemsUsed() {
-    return idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isUse(); });
+    return asNumbers(
+        idsWhere<Item>(CsvConstants::FileName::ITEM, [](const Item& item) { return item.isUse(); }));
 }
 
 Json conditionsComplete() {

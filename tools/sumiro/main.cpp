@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Console.h"
 #include "DataFolder.h"
 #include "GameLog.h"
+#include "InputFile.h"
 #include "Player.h"
 #include "ReplyWriter.h"
 
@@ -65,12 +67,14 @@ int main(int argc, char** argv) {
     const std::string resourceRoot = resourceRootOf(options.pack, error);
     if (!error.empty()) return refuse(error);
     const bool fromStandardInput = options.script.empty() || options.script == "-";
-    std::ifstream script;
+    std::optional<sumiro::InputFile> script;
     if (!fromStandardInput) {
-        // A folder opens as a stream too, and would read as an empty script that passes.
-        if (!std::filesystem::is_directory(options.script)) script.open(options.script);
-        if (!script.is_open()) return refuse("cannot read the script " + options.script);
+        // A folder opens as a file too, and its read would fail only once the game has launched.
+        if (!std::filesystem::is_directory(options.script)) script.emplace(options.script);
+        if (!script || !script->isOpen()) return refuse("cannot read the script " + options.script);
     }
+    sumiro::InputFile standardInput(STDIN_FILENO, false);
+    std::istream commands(script ? &*script : &standardInput);
     const std::string data = sumiro::DataFolder::prepare(options.data, options.fresh, error);
     if (data.empty()) return refuse(error);
 
@@ -82,8 +86,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     sumiro::ReplyWriter writer(std::cout, options.json);
-    sumiro::Console console(player, writer, options.json ? &log : nullptr);
-    // Piped commands are a script too: nobody is there to see a failure and carry on.
-    const bool stopAtFailure = !options.script.empty() || !::isatty(STDIN_FILENO);
-    return console.run(fromStandardInput ? std::cin : script, stopAtFailure);
+    sumiro::Console console(player, writer, options.json ? &log : nullptr, std::cerr);
+    const bool terminal = options.script.empty() && ::isatty(STDIN_FILENO);
+    if (terminal) std::cerr << sumiro::CommandLine::version() << ": type help; time moves only with wait\n";
+    sumiro::Console::Input input;
+    input.name = terminal ? "" : fromStandardInput ? "-" : options.script;
+    // A program that sends JSON commands reads each answer and decides: one failure must not end
+    // its game. Piped text commands run as a script: nobody is there to see a failure.
+    const bool programDriven = options.script.empty() && (terminal || options.json);
+    input.stopAtFailure = !options.keepGoing && !programDriven;
+    input.flushEach = options.script.empty();
+    input.prompt = terminal;
+    return console.run(commands, input);
 }

@@ -46,6 +46,9 @@ public:
     bool isTouchActive() const { return touchActive_; }
     /// The touch object (valid during and between events).
     Touch* getTouch() const { return touch_.get(); }
+    /// The nodes whose listeners claimed the touch in progress, in claim order (none between
+    /// touches): who takes the touch.
+    std::vector<Node*> getClaimingNodes() const;
 
     /// Raises a contact-begin on the contact listeners of running scenes; returns the AND of answers.
     bool dispatchContactBegin(PhysicsContact& contact);

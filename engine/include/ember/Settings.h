@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -16,16 +17,24 @@ class Settings {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
 
+    /// A stored value: a flag, an int, or a number of the file that is not an int (1e10, 50.5).
+    using Value = std::variant<bool, int, double>;
+
     static Settings* getInstance();
 
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    /// A missing key reads as false or 0; an int key read as bool is true when not 0.
+    /// A missing key reads as false or 0; a number read as bool is true when not 0; a number that
+    /// is not an int reads as the nearest int.
     bool getBoolForKey(const std::string& key);
     int getIntegerForKey(const std::string& key);
+    /// The number under the key as stored, an int or not; none when the key is missing or a flag.
+    std::optional<double> getNumberForKey(const std::string& key);
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
+    /// Sets every key of the map with one replacement of the file: a kill leaves all or none.
+    void setValues(const std::map<std::string, Value>& values);
 
     /// Forgets the memory and reads the file again, as a new process would.
     void reload();
@@ -35,8 +44,6 @@ public:
     std::string getFilePath() const;
 
 private:
-    using Value = std::variant<bool, int>;
-
     Settings() = default;
     void ensureLoaded();
     void load();
@@ -45,7 +52,6 @@ private:
     // Moves a damaged file aside and stores what could be read; if it cannot move, saving stops.
     void keepDamagedFileAside();
     void save();
-    void set(const std::string& key, Value value);
 
     std::map<std::string, Value> values_;
     std::string loadedFrom_;
