@@ -110,6 +110,30 @@ int runTraced(pid_t child, double& peak) {
     }
 }
 
+// Forks the child onto the streams, traced: it stops at its exec. -1 when it cannot fork.
+pid_t startTraced(const std::vector<char*>& argv, int in, int out) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    // Only what is safe between a fork and an exec.
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(kCannotRun);
+}
+
+// How the child's last status ends the run.
+void readEnd(int status, const char* player, PlayerProcess::Outcome& outcome) {
+    if (!WIFEXITED(status)) {
+        outcome.failure = "the player ended by signal " + std::to_string(WTERMSIG(status));
+    } else if (WEXITSTATUS(status) == kCannotRun && outcome.peakMiB == 0) {
+        outcome.failure = std::string("cannot run ") + player;
+    } else {
+        outcome.exitCode = WEXITSTATUS(status);
+    }
+}
+
 }  // namespace
 
 PlayerProcess::Outcome PlayerProcess::run(const std::vector<std::string>& arguments,
@@ -130,18 +154,9 @@ PlayerProcess::Outcome PlayerProcess::run(const std::vector<std::string>& argume
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    const int in = commands ? commands->readEnd() : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Only what is safe between a fork and an exec.
-        ::dup2(in, STDIN_FILENO);
-        ::dup2(output.writeEnd(), STDOUT_FILENO);
-        ::dup2(output.writeEnd(), STDERR_FILENO);
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        ::execve(argv[0], argv.data(), environ);
-        ::_exit(kCannotRun);
-    }
+    const int in = commands ? commands->readEnd() : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t child = startTraced(argv, in, output.writeEnd());
     if (!commands) ::close(in);
     output.closeWriteEnd();
     if (commands) commands->closeReadEnd();
@@ -167,15 +182,8 @@ PlayerProcess::Outcome PlayerProcess::run(const std::vector<std::string>& argume
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     reader.join();
     if (writer.joinable()) writer.join();
-
     outcome.wallSeconds = spent.count();
     outcome.peakMiB = peak / kKibPerMib;
-    if (!WIFEXITED(status)) {
-        outcome.failure = "the player ended by signal " + std::to_string(WTERMSIG(status));
-    } else if (WEXITSTATUS(status) == kCannotRun && peak == 0) {
-        outcome.failure = std::string("cannot run ") + argv[0];
-    } else {
-        outcome.exitCode = WEXITSTATUS(status);
-    }
+    readEnd(status, argv[0], outcome);
     return outcome;
 }
