@@ -1,15 +1,17 @@
 // Feeds arbitrary saved copies of the three tables to the game as it loads them at start: the
-// managers read them (a copy that cannot serve is kept aside), every item, condition and hint is
-// read, progress is made and saved, and the game starts again from what it saved.
+// managers read them (a copy whose progress cannot be read is kept aside), every item, condition and
+// hint is read, progress is made and saved, and the game starts again from what it saved.
 //
 // Input: the saved copies of Item.csv, Condition.csv and Hint.csv in that order, separated by NUL
 // bytes. A table whose part is missing (fewer separators) has no saved copy; an empty part is an
 // empty saved copy.
 //
-// What must hold: a saved copy that the game did not read is still in the data folder byte for
-// byte; and what the game saved serves the next start unchanged: nothing more is kept aside, and
-// every flag reads as it did before.
+// What must hold: a copy that serves gives the default's rows and cells, but for the flag cells of
+// the ids it holds, which are its own; a saved copy that the game did not read is still in the data
+// folder byte for byte; and what the game saved serves the next start unchanged: nothing more is kept
+// aside, and every flag reads as it did before.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "App/ProcessState.h"
 #include "Check.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
@@ -39,6 +42,12 @@ using CsvConstants::Keys::ID;
 namespace FileName = CsvConstants::FileName;
 
 const char* const TABLES[] = {FileName::ITEM, FileName::CONDITION, FileName::HINT};
+// The flag columns of each table, in the order of TABLES.
+const std::vector<std::string> FLAGS[] = {
+    {CsvConstants::Keys::Item::IS_GET, CsvConstants::Keys::Item::IS_USE},
+    {CsvConstants::Keys::Condition::IS_COMPLATE},
+    {CsvConstants::Keys::Hint::IS_OPEN},
+};
 constexpr int FIRST_ITEM = 1001;
 constexpr int LAST_ITEM = 1108;
 constexpr int FIRST_CONDITION = 2001;
@@ -51,10 +60,8 @@ const ScratchFolder& dataFolder() {
 
 // A new start of the game: the managers forget every table and read the data folder afresh.
 void restartGame() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ember::AutoreleasePool::getInstance()->drainAll();
+    ProcessState::reset();
+    fuzz::silenceLog();
 }
 
 // The parts of the input between NUL bytes, at most one for each table.
@@ -108,6 +115,33 @@ void play() {
     ember::AutoreleasePool::getInstance()->drain();
 }
 
+// The cell the table must read at that row and column when the copy serves: a flag of an id the copy
+// holds is the copy's, every other cell the default's.
+std::string expectedCell(const CsvData& copy, const CsvData& pack, int row, int column,
+                         const std::vector<std::string>& flags) {
+    const CsvData::Row& packRow = pack.getRows()[row];
+    const std::string& name = pack.getKeys()[column];
+    const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
+    if (flag && copy.getIndexByID(packRow.front()) >= 0) return copy.getValue(packRow.front(), name);
+    return CsvData::cellAt(packRow, column);
+}
+
+void checkServes(std::size_t table, std::string_view bytes) {
+    const CsvData* loaded = CsvManager::getInstance()->getCsvData(TABLES[table]);
+    if (!loaded->isSavedCopy()) return;
+    CsvData* copy = CsvData::createWithText(TABLES[table], std::string(bytes));
+    CsvData* pack = CsvData::createWithText(TABLES[table], CsvData::defaultText(TABLES[table]));
+    check(loaded->getKeys() == pack->getKeys() && loaded->getCount() == pack->getCount());
+    for (int row = 0; row < pack->getCount(); ++row) {
+        for (int column = 0; column < static_cast<int>(pack->getKeys().size()); ++column) {
+            const std::string read = CsvData::cellAt(loaded->getRows()[row], column);
+            check(read == expectedCell(*copy, *pack, row, column, FLAGS[table]));
+        }
+    }
+    copy->release();
+    pack->release();
+}
+
 bool holdsBytes(const std::map<std::string, std::string>& files, std::string_view bytes) {
     for (const auto& [name, held] : files) {
         if (held == bytes) return true;
@@ -134,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto copies = savedCopies(std::string_view(reinterpret_cast<const char*>(data), size));
     for (std::size_t i = 0; i < copies.size(); ++i)
         folder.write(TABLES[i], copies[i]);
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        checkServes(i, copies[i]);
 
     play();
     const std::string saved = progress();

@@ -14,16 +14,13 @@
 #include <string_view>
 
 #include "App/GameApp.h"
-#include "App/StandInActivity.h"
+#include "App/ProcessState.h"
 #include "Check.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
 #include "Data/Item.h"
-#include "Manager/AdManager.h"
-#include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -31,12 +28,9 @@
 #include "ScratchFolder.h"
 #include "Screens/GameScene.h"
 #include "SilentLog.h"
-#include "ember/Audio.h"
-#include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
 #include "ember/Host.h"
 #include "ember/PictureManifest.h"
-#include "ember/Random.h"
 #include "ember/Settings.h"
 #include "ember/Stage.h"
 
@@ -71,24 +65,8 @@ std::string packRoot() {
 // What one game leaves in the process, forgotten as a new process would start.
 void forgetLastGame() {
     host().shutdown();
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ember::AutoreleasePool::getInstance()->drainAll();
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-    auto* game = GameManager::getInstance();
-    GameManager::isTouch = false;
-    game->endIgnoringInteractionEvents();
-    game->setItemViewLayerFlg(false);
-    game->setMenuLayerFlg(false);
-    game->setTutorialFlg(false);
-    game->setHintViewFlg(false);
-    AdManager::getInstance()->setFlg(false);
-    AdManager::RewardADState = 0;
-    StandInActivity::getInstance().reset();
-    ember::Audio::getInstance()->reset();
-    ember::Random::getInstance()->reset();
+    ProcessState::reset();
+    fuzz::silenceLog();
 }
 
 // A fresh install whose pack has the input as both scene files, searched before the pack.

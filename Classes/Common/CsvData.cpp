@@ -14,16 +14,26 @@ const char* const CELL_SEPARATOR = ",";
 const char* const LINE_SEPARATOR = "\n";
 const char* const LIST_SEPARATOR = "|";
 const char* const ESCAPED_LINE_BREAK = "\\n";
+constexpr std::size_t SMALLEST_BOUND = 64 * 1024;
+constexpr std::size_t BOUND_PER_DEFAULT_BYTE = 4;
 
-std::string cellAt(const CsvData::Row& row, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
+// The characters that end a run of plain cell text.
+bool isSpecial(char c) {
+    return c == ',' || c == '\n' || c == '\r' || c == '\\';
 }
 
-// A whole number, as every id of the game's tables is.
-bool isNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+// A backslash and an "n" are a line break, carriage returns between them dropped first as everywhere;
+// any other backslash is itself. Where the text goes on after it.
+std::size_t takeBackslash(const std::string& text, std::size_t after, std::string& cell) {
+    std::size_t next = after;
+    while (next < text.size() && text[next] == '\r')
+        ++next;
+    if (next < text.size() && text[next] == 'n') {
+        cell += '\n';
+        return next + 1;
+    }
+    cell += '\\';
+    return after;
 }
 
 }  // namespace
@@ -41,6 +51,11 @@ CsvData* CsvData::create(const std::string& fileName) {
     return make(table->initWithFileName(fileName), table);
 }
 
+CsvData* CsvData::create(const std::string& fileName, const std::string& packText) {
+    auto* table = new CsvData();
+    return make(table->initWithFileName(fileName, packText), table);
+}
+
 CsvData* CsvData::createFromDefault(const std::string& fileName) {
     auto* table = new CsvData();
     table->fileName = fileName;
@@ -54,39 +69,69 @@ CsvData* CsvData::createWithText(const std::string& fileName, const std::string&
 
 bool CsvData::initWithFileName(const std::string& name) {
     fileName = name;
-    return initWithText(name, readSavedOrDefault());
+    return initWithFileName(name, defaultText(name));
+}
+
+bool CsvData::initWithFileName(const std::string& name, const std::string& packText) {
+    fileName = name;
+    if (readSavedCopy(packText.size())) return initWithText(name, *onDisk);
+    ember::log("%s:デフォルトデータ", fileName.c_str());
+    return initWithText(name, packText);
 }
 
 bool CsvData::initWithText(const std::string& name, const std::string& text) {
     if (!Node::init()) return false;
     fileName = name;
-    lines = readLines(text);
-    if (lines.empty()) return false;
-    keys = subCsvLine(lines.front());
-    rows.clear();
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        rows.push_back(subCsvLine(lines[i]));
-    rowsChanged();
-    columnCount = static_cast<int>(keys.size());
+    Row header;
+    std::vector<Row> body;
+    parse(text, header, body);
+    replaceContent(std::move(header), std::move(body));
     return true;
 }
 
-std::string CsvData::readSavedOrDefault() {
+void CsvData::replaceContent(std::vector<std::string> header, std::vector<Row> newRows) {
+    keys = std::move(header);
+    rows = std::move(newRows);
+    columnCount = static_cast<int>(keys.size());
+    rowsChanged();
+}
+
+void CsvData::parse(const std::string& text, Row& header, std::vector<Row>& body) {
+    header.assign(1, std::string());
+    Row* line = &header;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t stop = at;
+        while (stop < text.size() && !isSpecial(text[stop]))
+            ++stop;
+        line->back().append(text, at, stop - at);
+        if (stop == text.size()) break;
+        at = stop + 1;
+        if (text[stop] == ',') {
+            line->emplace_back();
+        } else if (text[stop] == '\n') {
+            line = &body.emplace_back(1);
+        } else if (text[stop] == '\\') {
+            at = takeBackslash(text, at, line->back());
+        }  // a carriage return is dropped
+    }
+}
+
+bool CsvData::readSavedCopy(std::size_t defaultSize) {
     const std::string path = savedCopyPath(fileName);
     ember::SafeFile::removeStaleTemporaries(path);
-    ember::SafeFile::Read saved = ember::SafeFile::read(path);
+    ember::SafeFile::Read saved = ember::SafeFile::read(path, savedCopyBound(defaultSize));
     if (saved.found == ember::SafeFile::Found::BYTES) {
         savedCopy = true;
-        onDisk = saved.bytes;
+        onDisk = std::move(saved.bytes);
         ember::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return std::move(saved.bytes);
+        return true;
     }
     // Read as missing, it would be overwritten by the defaults at the next save.
     if (saved.found == ember::SafeFile::Found::UNREADABLE &&
         !keepSavedCopyAside("it cannot be read: " + saved.error)) {
         blockSaving();
     }
-    return readDefault();
+    return false;
 }
 
 std::string CsvData::readDefault() const {
@@ -100,13 +145,18 @@ std::string CsvData::defaultText(const std::string& fileName) {
     return path.empty() ? std::string() : files->getStringFromFile(path);
 }
 
-std::vector<std::string> CsvData::readLines(const std::string& text) {
-    std::vector<std::string> decoded;
-    for (const auto& piece : Vantor::Common::splitString(text, LINE_SEPARATOR)) {
-        const std::string line = Vantor::Common::replaceString(piece, "\r", "");
-        decoded.push_back(Vantor::Common::replaceString(line, ESCAPED_LINE_BREAK, LINE_SEPARATOR));
-    }
-    return decoded;
+std::size_t CsvData::savedCopyBound(std::size_t defaultSize) {
+    return std::max(SMALLEST_BOUND, defaultSize * BOUND_PER_DEFAULT_BYTE);
+}
+
+std::string CsvData::cellAt(const Row& row, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[index] : std::string();
+}
+
+bool CsvData::isNumber(const std::string& cell) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return !cell.empty() && error == std::errc() && end == cell.data() + cell.size();
 }
 
 CsvData::RowMap CsvData::rowMap(const Row& row) const {

@@ -12,7 +12,8 @@
 // Format: "\n" between lines ("\r" dropped on reading), "," between cells with no quoting, backslash-n
 // for a line break inside a cell, first line the column names, first cell of a row its id (compared as
 // text). A saved copy in the writable folder is read in preference to the default in the search paths;
-// one that is there but cannot be read is kept aside, or else never written over.
+// one that is there but cannot be read, or holds more than savedCopyBound, is kept aside, or else never
+// written over.
 class CsvData : public ember::Node {
 public:
     using Row = std::vector<std::string>;
@@ -21,15 +22,18 @@ public:
 
     // A table loaded from the saved copy or else the default; owned by the caller (not autoreleased).
     static CsvData* create(const std::string& fileName);
+    // The same with the default's text already read (defaultText), so that the caller reads it once.
+    static CsvData* create(const std::string& fileName, const std::string& packText);
     // A table loaded from the default copy alone, for when the saved copy cannot serve.
     static CsvData* createFromDefault(const std::string& fileName);
     // A table parsed from text already read; fileName names it in messages and in save.
     static CsvData* createWithText(const std::string& fileName, const std::string& text);
 
-    // Reads the saved copy or else the default and builds the header and rows; false without lines.
+    // Reads the saved copy or else the default and builds the header and rows.
     // Temporary files that a save cut short left in the writable folder are removed first.
     bool initWithFileName(const std::string& fileName);
-    // Builds the header and rows from text already read.
+    bool initWithFileName(const std::string& fileName, const std::string& packText);
+    // Builds the header and rows from text already read, in one pass over it.
     bool initWithText(const std::string& fileName, const std::string& text);
 
     // The row map of the first row with this id; an empty map and a log line when there is none.
@@ -54,6 +58,9 @@ public:
     const std::vector<std::string>& getKeys() const { return keys; }
     // The data rows as read, each with the cells it has.
     const std::vector<Row>& getRows() const { return rows; }
+    // Puts this header and these rows in place of the ones read; the table still stands for the copy
+    // it was read from, so a save writes only when the bytes differ from that copy.
+    void replaceContent(std::vector<std::string> header, std::vector<Row> rows);
     // The number of data rows.
     int getCount() const { return static_cast<int>(rows.size()); }
     // The index of the first row with this id, or -1.
@@ -80,6 +87,10 @@ public:
         rowsChanged();
     }
 
+    // The cell at that index of a row; the empty text past the row's end.
+    static std::string cellAt(const Row& row, int index);
+    // Whether a cell is a whole number, as every id of the game's tables is.
+    static bool isNumber(const std::string& cell);
     // A list cell split on "|" (always at least one entry), and a list joined back.
     static std::vector<std::string> getNestData(const std::string& cell);
     static std::string convertNestDataToString(const std::vector<std::string>& list);
@@ -109,15 +120,20 @@ public:
     static std::string savedCopyPath(const std::string& fileName);
     // The default copy's text from the search paths, without a log line; empty when it cannot be read.
     static std::string defaultText(const std::string& fileName);
+    // The most bytes a saved copy may hold, for a default of that size: four times its size, and at
+    // least 64 KiB. The writer's copies have the default's cells, so they stay far below it.
+    static std::size_t savedCopyBound(std::size_t defaultSize);
 
     // Whether save flushes the file and the folder to the disk (on by default; benchmarks turn it off).
     static void setSyncToDisk(bool enabled) { syncToDisk = enabled; }
 
 private:
     static CsvData* make(bool initialised, CsvData* table);
-    static std::vector<std::string> readLines(const std::string& text);
-    // The saved copy's text when it can be read, else the default's.
-    std::string readSavedOrDefault();
+    // Splits the text into the header's cells and the rows' cells, in one pass over it.
+    static void parse(const std::string& text, Row& header, std::vector<Row>& body);
+    // Whether the saved copy could be read (within the bound for a default of that size); its bytes
+    // are then in onDisk.
+    bool readSavedCopy(std::size_t defaultSize);
     // The default copy's text, logged as the one read.
     std::string readDefault() const;
     RowMap rowMap(const Row& row) const;
@@ -129,7 +145,6 @@ private:
 
     int columnCount = 0;
     std::string fileName;
-    std::vector<std::string> lines;
     std::vector<std::string> keys;
     std::vector<Row> rows;
     bool savedCopy = false;

@@ -1,108 +1,48 @@
 #include "Manager/CsvManager.h"
 
-#include <algorithm>
+#include <map>
 
-#include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "Data/CsvConstants.h"
+#include "Manager/SavedProgress.h"
 
 namespace {
 
 CsvManager* instance = nullptr;
 
-// What the game needs of a table: the columns it reads, and which of them are flags.
-struct TableNeeds {
-    const char* fileName;
-    std::vector<std::string> columns;
-    std::vector<std::string> flags;
-};
-
-const std::vector<TableNeeds>& tableNeeds() {
+// The flag columns of each of the game's tables: the only cells the game writes, so the only cells a
+// saved copy serves for. Every other cell is content of the pack.
+const std::vector<std::string>* flagsOf(const std::string& fileName) {
     using namespace CsvConstants;
-    static const std::vector<TableNeeds> needs{
-        {FileName::ITEM,
-         {Keys::ID, Keys::Item::IS_GET, Keys::Item::IS_USE},
-         {Keys::Item::IS_GET, Keys::Item::IS_USE}},
-        {FileName::CONDITION, {Keys::ID, Keys::Condition::IS_COMPLATE}, {Keys::Condition::IS_COMPLATE}},
-        {FileName::HINT,
-         {Keys::ID, Keys::Hint::TEXT, Keys::Hint::CONDITION_ID, Keys::Hint::CONDITION_KEY,
-          Keys::Hint::IS_OPEN},
-         {Keys::Hint::IS_OPEN}},
+    static const std::map<std::string, std::vector<std::string>> flags{
+        {FileName::ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE}},
+        {FileName::CONDITION, {Keys::Condition::IS_COMPLATE}},
+        {FileName::HINT, {Keys::Hint::IS_OPEN}},
     };
-    return needs;
+    const auto found = flags.find(fileName);
+    return found == flags.end() ? nullptr : &found->second;
 }
 
-const TableNeeds* needsOf(const std::string& fileName) {
-    for (const auto& needs : tableNeeds()) {
-        if (fileName == needs.fileName) return &needs;
+// The table a saved copy gives: its progress on the pack's rows, the copy as it is for a table
+// without flags or without a default, or the default when the progress cannot be read.
+CsvData* withPackContent(CsvData* saved, const std::string& packText) {
+    const std::vector<std::string>* flags = flagsOf(saved->getFileName());
+    if (!flags) return saved;
+    const std::string name = saved->getFileName();
+    CsvData* defaults = CsvData::createWithText(name, packText);
+    const SavedProgress progress(*saved, *defaults, *flags);
+    CsvData* table = saved;
+    if (!progress.whyUnusable().empty()) {
+        const bool keptAside = saved->keepSavedCopyAside(progress.whyUnusable());
+        saved->release();
+        table = CsvData::createFromDefault(name);
+        // The damaged copy is still in place: the defaults must not be saved over it.
+        if (table && !keptAside) table->blockSaving();
+    } else if (progress.hasDefault()) {
+        saved->replaceContent(defaults->getKeys(), progress.onDefaultRows());
     }
-    return nullptr;
-}
-
-// The row that a final line break adds: one empty cell.
-bool isFinalLineBreak(const CsvData::Row& row) {
-    return row.size() == 1 && row.front().empty();
-}
-
-// The rows without the empty one of a final line break.
-std::size_t rowCountOf(const CsvData& table) {
-    const auto& rows = table.getRows();
-    return !rows.empty() && isFinalLineBreak(rows.back()) ? rows.size() - 1 : rows.size();
-}
-
-std::string number(std::size_t n) {
-    return Vantor::Common::to_string(n);
-}
-
-// Why one row cannot be one that the game wrote, or "".
-std::string whyRowUnusable(const CsvData& saved, const std::vector<int>& flagColumns, std::size_t index,
-                           const std::string& expectedId) {
-    const CsvData::Row& row = saved.getRows()[index];
-    const std::string where = "row " + number(index + 1) + " (id " + row.front() + ")";
-    if (!expectedId.empty() && row.front() != expectedId)
-        return where + " stands where the default has id " + expectedId;
-    if (row.size() != saved.getKeys().size())
-        return where + " has " + number(row.size()) + " cells for " + number(saved.getKeys().size()) +
-               " columns";
-    for (const int column : flagColumns) {
-        if (row[column] != "0" && row[column] != "1")
-            return where + ": " + saved.getKeys()[column] + " is \"" + row[column] + "\", not 0 or 1";
-    }
-    return "";
-}
-
-std::string whyUnusable(const CsvData& saved, const CsvData& defaults, const TableNeeds& needs) {
-    if (saved.getCount() == 0 && saved.getKeys() == std::vector<std::string>{""}) return "it is empty";
-    const auto& keys = saved.getKeys();
-    std::vector<int> flagColumns;
-    for (const auto& column : needs.columns) {
-        const auto found = std::find(keys.begin(), keys.end(), column);
-        if (found == keys.end()) return "no column " + column;
-        if (std::find(needs.flags.begin(), needs.flags.end(), column) != needs.flags.end())
-            flagColumns.push_back(static_cast<int>(found - keys.begin()));
-    }
-    const std::size_t expected = rowCountOf(defaults);
-    const std::size_t rows = rowCountOf(saved);
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (expected > 0 && i >= expected)
-            return "row " + number(i + 1) + " (id " + saved.getRows()[i].front() + ") follows the last id " +
-                   defaults.getRows()[expected - 1].front();
-        const std::string expectedId = expected > 0 ? defaults.getRows()[i].front() : "";
-        std::string reason = whyRowUnusable(saved, flagColumns, i, expectedId);
-        if (!reason.empty()) return reason;
-    }
-    if (rows < expected)
-        return "it ends after " + number(rows) + " rows where the default has " + number(expected);
-    return "";
-}
-
-// The default of the saved copy's table, read for the comparison alone.
-std::string whyUnusable(const CsvData& saved) {
-    CsvData* defaults =
-        CsvData::createWithText(saved.getFileName(), CsvData::defaultText(saved.getFileName()));
-    std::string reason = CsvManager::whyCannotServe(saved, *defaults);
     defaults->release();
-    return reason;
+    return table;
 }
 
 }  // namespace
@@ -135,17 +75,9 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 }
 
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
-    CsvData* table = CsvData::create(fileName);
-    if (table && table->isSavedCopy()) {
-        const std::string reason = whyUnusable(*table);
-        if (!reason.empty()) {
-            const bool keptAside = table->keepSavedCopyAside(reason);
-            table->release();
-            table = CsvData::createFromDefault(fileName);
-            // The damaged copy is still in place: the defaults must not be saved over it.
-            if (table && !keptAside) table->blockSaving();
-        }
-    }
+    const std::string packText = CsvData::defaultText(fileName);
+    CsvData* table = CsvData::create(fileName, packText);
+    if (table && table->isSavedCopy()) table = withPackContent(table, packText);
     if (!table) return nullptr;
     // The creation reference is kept on purpose: tables live for the whole run.
     cache.insert(fileName, table);
@@ -153,8 +85,9 @@ CsvData* CsvManager::createCsvData(const std::string& fileName) {
 }
 
 std::string CsvManager::whyCannotServe(const CsvData& saved, const CsvData& defaults) {
-    const TableNeeds* needs = needsOf(saved.getFileName());
-    return needs ? whyUnusable(saved, defaults, *needs) : "";
+    const std::vector<std::string>* flags = flagsOf(saved.getFileName());
+    if (!flags) return "";
+    return SavedProgress(saved, defaults, *flags).whyUnusable();
 }
 
 void CsvManager::saveAll() {

@@ -9,8 +9,9 @@
 class CsvData;
 
 // The table cache: loads each CSV table once, at its first request, and keeps it for the whole run.
-// A saved copy serves only when the game's own writer could have written it (see whyCannotServe); any
-// other is kept aside under a new name and the default is read.
+// Of a saved copy of one of the game's tables only the progress serves (see SavedProgress): its flags
+// on the default's rows. A copy whose progress cannot be read is kept aside under a new name and the
+// default is read.
 class CsvManager : public ember::Node {
 public:
     // The one cache, created on first use.
@@ -29,11 +30,8 @@ public:
     // its bytes writes nothing.
     void saveAll();
 
-    // Why a saved copy of one of the game's tables cannot serve in place of its default, or "" when it
-    // can: it serves only when it has the columns the game reads, every row has a cell for every
-    // column, every flag the game reads is "0" or "1", and its ids are the default's ids in the
-    // default's order with nothing after them but the empty row of a final line break. A default
-    // without rows (it cannot be read) leaves the ids unchecked. Tables of other names always serve.
+    // Why a saved copy of one of the game's tables cannot serve beside its default, or "" when it can
+    // (SavedProgress::whyUnusable). Tables of other names always serve.
     static std::string whyCannotServe(const CsvData& saved, const CsvData& defaults);
 
     // The table operations by file name; each answers true.

@@ -10,7 +10,6 @@
 bool GameManager::isTouch = false;
 
 namespace {
-constexpr float kBlockerDepth = 1000;
 constexpr float kBlockerSide = 2000;
 constexpr float kBlockerX = -500;
 
@@ -22,8 +21,8 @@ BaseLayer* addBlocker(ember::Color4B colour) {
     if (!layer) return nullptr;
     layer->setContentSize(ember::Size(kBlockerSide, kBlockerSide));
     layer->setPositionX(kBlockerX);
-    layer->setGlobalZOrder(kBlockerDepth);
-    parent->addChild(layer, static_cast<int>(kBlockerDepth));
+    layer->setGlobalZOrder(GameManager::BLOCKER_DEPTH);
+    parent->addChild(layer, static_cast<int>(GameManager::BLOCKER_DEPTH));
     return layer;
 }
 }  // namespace

@@ -9,6 +9,9 @@ class BaseLayer;
 /// tell which overlay is open.
 class GameManager : public ember::Node {
 public:
+    /// The global depth of every input blocker, above anything the screens draw.
+    static constexpr float BLOCKER_DEPTH = 1000;
+
     /// The single manager, created on first use and never released.
     static GameManager* getInstance();
     static GameManager* create();

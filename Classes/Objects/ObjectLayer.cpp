@@ -29,7 +29,6 @@ constexpr float kZoomStartScale = 0.1f;
 // Far below any settle threshold, so a closing lock cannot accept its entry again.
 constexpr float kClosedCounter = -1000;
 
-constexpr float kPickUpSeconds = 0.2f;
 constexpr int kFullBar = 6;
 constexpr float kFindVolume = 1.0f;
 constexpr float kLastFindSeconds = 2.0f;
@@ -221,11 +220,11 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, ember::Widget* widget
 
 void ObjectLayer::pickUp(ItemManager::ItemType item, ember::Widget* widget, ItemManager::ItemType needed,
                          const std::function<void()>& done) {
-    blocking()->beginIgnoringInteractionEvents(kPickUpSeconds);
+    blocking()->beginIgnoringInteractionEvents(PICK_UP_SECONDS);
     if (needed == ItemManager::NONE && refuseOnFullBar()) return;
     widget->setTouchEnabled(false);
     widget->runAction(ember::Sequence::create(
-        {ember::FadeOut::create(kPickUpSeconds), ember::CallFunc::create([item, done] {
+        {ember::FadeOut::create(PICK_UP_SECONDS), ember::CallFunc::create([item, done] {
              if (done) done();
              ItemManager::getInstance()->addItem(item);
          })}));
@@ -236,10 +235,10 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, ember:
     widget->setVisible(!hasGot(static_cast<ItemManager::ItemType>(location)) &&
                        isComplate(ProgressManager::ConditionType::GAME_CLEAR));
     setWidgetEvent(widget, [this, location, widget] {
-        blocking()->beginIgnoringInteractionEvents(kPickUpSeconds);
+        blocking()->beginIgnoringInteractionEvents(PICK_UP_SECONDS);
         widget->setTouchEnabled(false);
         widget->runAction(ember::Sequence::create(
-            {ember::FadeOut::create(kPickUpSeconds),
+            {ember::FadeOut::create(PICK_UP_SECONDS),
              ember::CallFunc::create([this, location, widget] { countBonusFind(location, widget); })}));
     });
 }

@@ -33,6 +33,8 @@ public:
     static constexpr ember::Rect CLOSE_UP_RECT{0, 0, 640, 736};
     /// Where the zoom of open() ends: the middle of a close-up.
     static constexpr ember::Vec2 CLOSE_UP_CENTRE{320, 368};
+    /// The fade of an item picked up in a close-up; the item reaches the bar when it ends.
+    static constexpr float PICK_UP_SECONDS = 0.2f;
 
     /// A layer over the rectangle (parent space); nullptr when the layer base fails.
     static ObjectLayer* create(const ember::Rect& rect);

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every temporary file of a path starts so; the unique part follows.
-const char* const TEMPORARY_SUFFIX = ".tmp";
+// Every temporary file of a path is named so, followed by the unique part that mkstemp fills in.
+const std::string TEMPORARY_SUFFIX = ".tmp-";
+const std::string UNIQUE_PART = "XXXXXX";
 const char* const ASIDE_SUFFIX = ".damaged";
 constexpr int MAX_ASIDE_COPIES = 10000;
 
@@ -30,17 +34,41 @@ std::string lastError(const char* step) {
     return std::string(step) + ": " + std::strerror(errno);
 }
 
-std::string readAll(int fd, std::string& bytes) {
+std::string tooLarge(std::size_t maxBytes) {
+    return "it holds more than " + std::to_string(maxBytes) + " bytes";
+}
+
+// Reads to the end, but never more than one byte past maxBytes.
+std::string readAll(int fd, std::size_t maxBytes, std::string& bytes) {
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const std::size_t left = maxBytes - bytes.size();
+        const ssize_t got = ::read(fd, buffer, left < sizeof buffer ? left + 1 : sizeof buffer);
         if (got == 0) return "";
         if (got > 0) {
             bytes.append(buffer, static_cast<std::size_t>(got));
+            if (bytes.size() > maxBytes) return tooLarge(maxBytes);
         } else if (errno != EINTR) {
             return lastError("read");
         }
     }
+}
+
+// Why the opened file cannot be read as a saved file, or "" with its bytes.
+std::string readRegularFile(int fd, std::size_t maxBytes, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return lastError("stat");
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge(maxBytes);
+    return readAll(fd, maxBytes, bytes);
+}
+
+// A name that SafeFile::replace gives its temporary files: the prefix and then the unique part.
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + UNIQUE_PART.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 std::string writeAll(int fd, const std::string& bytes) {
@@ -80,23 +108,17 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-SafeFile::Read SafeFile::read(const std::string& path) {
+SafeFile::Read SafeFile::read(const std::string& path, std::size_t maxBytes) {
     Read result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer: the launch would hang.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return result;
         result.found = Found::UNREADABLE;
         result.error = errno == ELOOP ? "it is a link" : lastError("open");
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.error = lastError("stat");
-    } else if (!S_ISREG(info.st_mode)) {
-        result.error = "it is not a regular file";
-    } else {
-        result.error = readAll(fd, result.bytes);
-    }
+    result.error = readRegularFile(fd, maxBytes, result.bytes);
     ::close(fd);
     result.found = result.error.empty() ? Found::BYTES : Found::UNREADABLE;
     if (!result.error.empty()) result.bytes.clear();
@@ -104,7 +126,7 @@ SafeFile::Read SafeFile::read(const std::string& path) {
 }
 
 std::string SafeFile::replace(const std::string& path, const std::string& bytes, bool sync) {
-    std::string pattern = path + TEMPORARY_SUFFIX + "-XXXXXX";
+    std::string pattern = path + TEMPORARY_SUFFIX + UNIQUE_PART;
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkostemp creates the file with O_EXCL: a planted link or file at the name makes it pick another.
@@ -133,8 +155,7 @@ void SafeFile::removeStaleTemporaries(const std::string& path) {
     std::error_code error;
     for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!isTemporaryName(entry->path().filename().string(), prefix)) continue;
         std::error_code ignored;
         if (entry->symlink_status(ignored).type() == fs::file_type::directory) continue;  // not one of ours
         if (::unlink(entry->path().c_str()) == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,9 @@ namespace ember {
 using Json = JsonInput::Json;
 
 namespace {
+// Far above any store the game writes (a few keys), so a planted giant file costs no memory.
+constexpr std::size_t kMaxStoreBytes = 64 * 1024;
+
 int nearestInt(double number) {
     return static_cast<int>(
         std::clamp(std::round(number), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
@@ -91,7 +95,7 @@ void Settings::load() {
     saveBlocked_ = false;
     loadedFrom_ = getFilePath();
     SafeFile::removeStaleTemporaries(loadedFrom_);
-    const SafeFile::Read stored = SafeFile::read(loadedFrom_);
+    const SafeFile::Read stored = SafeFile::read(loadedFrom_, kMaxStoreBytes);
     if (stored.found == SafeFile::Found::NOTHING) return;
     if (stored.found == SafeFile::Found::UNREADABLE) {
         log("Settings: %s cannot be read (%s); starting with an empty store", loadedFrom_.c_str(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/GameApp.h"
+#include "App/ProcessState.h"
 #include "App/StandInActivity.h"
 #include "Common/CsvData.h"
 #include "Data/Condition.h"
@@ -68,14 +69,16 @@ TEST_F(GameAppTest, SearchFoldersAreAppendedInListOrderAfterTheExistingOnes) {
     }
 }
 
+// Launched on the pack, then moved to a root of its own: a game on a root without its files could
+// not start.
 TEST_F(GameAppTest, ANameInTwoFoldersResolvesToTheEarlierFolder) {
+    launch();
     const auto root = writable() / "pack";
     for (const char* folder : {"res/TitleScene", "res/CsvData"}) {
         std::filesystem::create_directories(root / folder);
         std::ofstream(root / folder / "twice.txt") << folder;
     }
     ember::FileUtils::getInstance()->setResourceRoot(root.string());
-    launch();
     EXPECT_EQ(ember::FileUtils::getInstance()->getStringFromFile("twice.txt"), "res/TitleScene");
 }
 
@@ -129,11 +132,7 @@ protected:
         StandInActivity::getInstance().clearCalls();
     }
     // The tables as the next process reads them from disk.
-    static void reloadTables() {
-        ItemManager::destroyInstance();
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
-    }
+    static void reloadTables() { ProcessState::forgetTables(); }
 };
 
 TEST_F(GameAppLifecycleTest, GoingToTheBackgroundSavesAndNotifiesTheCurrentHintUntilTheGameIsCleared) {

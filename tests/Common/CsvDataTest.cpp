@@ -52,6 +52,21 @@ TEST(CsvDataReaderTest, ReadsEveryFormatRule) {
          2,
          {{"1/a", "x"}, {"2/a", "yz"}}},
         {"backslash-n is a line break", "id,a\n1,two\\nlines", {"id", "a"}, 1, {{"1/a", "two\nlines"}}},
+        {"carriage returns between backslash and n drop first",
+         "id,a\n1,a\\\r\rnb",
+         {"id", "a"},
+         1,
+         {{"1/a", "a\nb"}}},
+        {"a doubled backslash keeps one before the line break",
+         "id,a\n1,a\\\\nb\\",
+         {"id", "a"},
+         1,
+         {{"1/a", "a\\\nb\\"}}},
+        {"a backslash at a line's end stays",
+         "id,a\n1,x\\\nn,y",
+         {"id", "a"},
+         2,
+         {{"1/a", "x\\"}, {"n/a", "y"}}},
         {"two commas enclose an empty cell",
          "id,a,b\n1,,x",
          {"id", "a", "b"},
@@ -122,6 +137,7 @@ TEST_F(CsvDataTest, ARowMapPairsTheFirstColumnOfADoubledName) {
 }
 
 TEST_F(CsvDataTest, AMissingIdIsLoggedAndChangesNothing) {
+    sandbox.expectAssert("not found ID =1009");
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_TRUE(table->getByID("1009").empty());
     EXPECT_EQ(sandbox.log.lines().back(), "該当のIDが存在しません\ngetByID:1009file :Item.csv");
@@ -136,6 +152,7 @@ TEST_F(CsvDataTest, AMissingIdIsLoggedAndChangesNothing) {
 }
 
 TEST_F(CsvDataTest, AMissingColumnIsLoggedAndChangesNothing) {
+    sandbox.expectAssert("key is not found");
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,0"));
     EXPECT_EQ(table->checkColumnNumber("isUse"), -1);
     ASSERT_EQ(sandbox.log.lines().size(), 3u);
@@ -355,15 +372,18 @@ TEST_F(CsvDataTest, AFailingSaveIsLoggedAndKeepsTheEarlierCopy) {
     }
 }
 
-// Things planted under the temporary file's old fixed name: a save neither writes through the link nor
-// trips over the others, and the next read removes the stale files of that name, never a folder.
-TEST_F(CsvDataTest, APlantedTemporaryFileIsNeverWrittenThroughAndGoesAtTheNextRead) {
+// Things planted beside the saved copy: a save neither writes through a link nor trips over the
+// others, and the next read removes only files of the writer's own temporary pattern (the name, ".tmp-"
+// and six letters or digits), never a folder or anyone else's file.
+TEST_F(CsvDataTest, APlantedTemporaryFileIsNeverWrittenThroughAndOnlyTheWritersOwnGo) {
     const std::string outside = sandbox.root + "/outside.txt";
     TableSandbox::write(outside, "not the game's");
     std::filesystem::create_symlink(outside, sandbox.writable + "Item.csv.tmp");
     std::filesystem::create_symlink(outside, sandbox.writable + "Item.csv.tmp-000000");
     TableSandbox::write(sandbox.writable + "Item.csv.tmp-stale1", "half a table");
     std::filesystem::create_directory(sandbox.writable + "Item.csv.tmp-folder");
+    for (const char* foreign : {"Item.csv.tmpl-notes", "Item.csv.tmp-1234567", "Item.csv.tmp-ab.cd"})
+        TableSandbox::write(sandbox.writable + foreign, "someone else's");
 
     Table table(CsvData::createWithText("Item.csv", "id,isGet\n1001,1"));
     ASSERT_TRUE(table->save());
@@ -371,9 +391,11 @@ TEST_F(CsvDataTest, APlantedTemporaryFileIsNeverWrittenThroughAndGoesAtTheNextRe
     EXPECT_EQ(TableSandbox::read(outside), "not the game's");
 
     Table loaded(CsvData::create("Item.csv"));
-    EXPECT_EQ(sandbox.savedNames(), (std::vector<std::string>{"Item.csv", "Item.csv.tmp-folder"}));
+    EXPECT_EQ(sandbox.savedNames(),
+              (std::vector<std::string>{"Item.csv", "Item.csv.tmp", "Item.csv.tmp-1234567",
+                                        "Item.csv.tmp-ab.cd", "Item.csv.tmp-folder", "Item.csv.tmpl-notes"}));
     EXPECT_EQ(TableSandbox::read(outside), "not the game's");
-    EXPECT_EQ(sandbox.logged("left by a save that was cut short"), 3);
+    EXPECT_EQ(sandbox.logged("left by a save that was cut short"), 2);
 }
 
 std::string itemTable(const std::string& flag, const std::string& note) {

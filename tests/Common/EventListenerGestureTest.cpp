@@ -243,6 +243,7 @@ TEST_F(EventListenerGestureTest, ThresholdsTakeOnlyValuesAboveZero) {
 }
 
 TEST_F(EventListenerGestureTest, WithoutATouchBeganCallbackItIsInvalid) {
+    expectAssert("Invalid EventListenerGesture!");
     LogLines logs;
     EXPECT_TRUE(listener->checkAvailable());
     EXPECT_TRUE(logs.lines().empty());

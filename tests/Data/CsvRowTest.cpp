@@ -80,6 +80,7 @@ TEST_F(CsvRowTest, AHintReadsItsTextAndListsAndUnlocks) {
 }
 
 TEST_F(CsvRowTest, AWriteToAMissingRowChangesNothing) {
+    sandbox.expectAssert("not found ID =1999");
     Item::createWithId("1999")->obtainItem();
     EXPECT_EQ(sandbox.logged("Assert failed: not found ID =1999"), 1);
     EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getCount(), 7);

@@ -114,7 +114,9 @@ TEST_P(BatteryOrderTest, TheFirstBatteryDoesNotTurnTheMachineTheSecondDoesTwoSec
     EXPECT_EQ(part(c.firstSlot)->getOpacity(), 255);
     EXPECT_EQ(part(c.secondSlot)->getOpacity(), 0);
     EXPECT_EQ(played("greate.mp3"), std::vector<int>{100}) << "1 s after the battery went in";
-    seconds(1.5);
+    seconds(0.9);  // 1.92 s after the battery went in
+    EXPECT_TRUE(isBlocked()) << "the battery blocks for 2 s";
+    seconds(0.6);
     EXPECT_FALSE(isBlocked());
     EXPECT_EQ(part("back")->getOpacity(), 255) << "one battery does not turn the machine";
     EXPECT_FALSE(part("lid")->isVisible());
@@ -240,6 +242,23 @@ TEST_F(GameMachineLayerTest, AWinClosesTheHostAndOpensTheFanCornerOnceAVisit) {
     seconds(3);
     EXPECT_EQ(top(), machine);
     EXPECT_EQ(stackSize(), 2u);
+}
+
+// Opening a game lets the refresh after its win schedule the fan corner again, so the second win
+// of a visit opens it by itself too.
+TEST_F(GameMachineLayerTest, BothGamesWonInOneVisitEachOpenTheFanCorner) {
+    openMachine({}, {Item::BATTERY_1, Item::BATTERY_2, Item::CASSETE_1, Item::CASSETE_2});
+    for (int won : {1, 2}) {
+        tapAt(kMachine);
+        ASSERT_NE(host(), nullptr) << won;
+        EXPECT_EQ(host()->getGameType(), won);
+        host()->getGame()->close();
+        seconds(2.1);
+        ASSERT_TRUE(fanViewOnTop()) << "after the win of game " << won;
+        closeTop();
+        seconds(6);  // past the first win's blocker
+        EXPECT_EQ(top(), machine);
+    }
 }
 
 TEST_F(GameMachineLayerTest, AfterTheClearAReplayWinOpensNoFanCornerAndTheScreenIsDrawnAgain) {

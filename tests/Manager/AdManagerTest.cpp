@@ -117,7 +117,8 @@ TEST_F(AdManagerTest, WithoutAVideoThePlayerWaitsThenSeesTheNoVideoPopup) {
     manager->showMovie();
     EXPECT_EQ(AdManager::RewardADState, 0);
     EXPECT_EQ(asked(), Names{"isLoadedRewardedVideoAd"});
-    EXPECT_EQ(onScene<BaseLayer>(1000).size(), 1u);  // the touch block of 1.5 s
+    EXPECT_EQ(onScene<BaseLayer>(static_cast<int>(GameManager::BLOCKER_DEPTH)).size(),
+              1u);  // the touch block of 1.5 s
 
     seconds(1.1);
     EXPECT_TRUE(onScene<FrameLayer>(100).empty());

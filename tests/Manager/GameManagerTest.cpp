@@ -74,8 +74,8 @@ TEST_F(GameManagerTest, BothBlockersAreInvisibleLayersFarLargerThanTheScreenAbov
         EXPECT_EQ(blocker->getContentSize().height, 2000);
         EXPECT_EQ(blocker->getPositionX(), -500);
         EXPECT_EQ(blocker->getPositionY(), 0);
-        EXPECT_EQ(blocker->getGlobalZOrder(), 1000);
-        EXPECT_EQ(blocker->getLocalZOrder(), 1000);
+        EXPECT_EQ(blocker->getGlobalZOrder(), GameManager::BLOCKER_DEPTH);
+        EXPECT_EQ(blocker->getLocalZOrder(), GameManager::BLOCKER_DEPTH);
         // Asked before listeners above the game's own depths, and over points off the screen too.
         ember::Widget* floor = addTapFloor(title, 2000);
         floor->setGlobalZOrder(255);

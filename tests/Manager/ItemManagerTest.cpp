@@ -64,6 +64,7 @@ TEST_F(ItemManagerTest, GetItemAnswersTheManagersHandleForTheRowAtItsPlace) {
 }
 
 TEST_F(ItemManagerTest, GetItemOutsideTheTableLogsAndAnswersOneHandleThatReadsAsAMissingRow) {
+    expectAssert("Item.csv holds no row");
     for (Type type : {Type::NONE, Type(1000), Type(1109), Type(-1), Type(5000)}) {
         const std::string id = std::to_string(type);
         LogLines log;

@@ -252,6 +252,8 @@ TEST_F(ProgressManagerTest, CompletingAConditionSavesIt) {
 }
 
 TEST_F(ProgressManagerTest, AConditionWithoutARowAtItsPlaceIsLoggedAndReadsAsTheTableSays) {
+    sandbox.expectAssert("Condition.csv holds no row 2005 at its place");
+    sandbox.expectAssert("Condition.csv holds no row 2001 at its place");
     sandbox.putDefault("Condition.csv", "id,isComplate\n2002,0\n2001,0");
     auto* progress = ProgressManager::getInstance();
 
@@ -303,6 +305,7 @@ TEST_F(ProgressManagerTest, PanelValuesHoldTheOpenBitsOfEachGroup) {
 }
 
 TEST_F(ProgressManagerTest, AGroupOutsideOneToNineIsLoggedAndNeutral) {
+    sandbox.expectAssert("no sliding-panel group");
     auto* progress = ProgressManager::getInstance();
     for (const int group : {0, 10, -1}) {
         const auto type = static_cast<Group>(group);

@@ -63,6 +63,7 @@ TEST_F(SceneManagerTest, BuildsEachTypeIntoAPhysicsSceneAndMakesItCurrent) {
 }
 
 TEST_F(SceneManagerTest, AnUnknownTypeLogsAndBuildsNothing) {
+    expectAssert("error::未定義のシーンです。");
     launch();
     Vantor::Scene* before = manager->currentScene;
     LogLines log;

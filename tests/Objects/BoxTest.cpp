@@ -22,8 +22,6 @@ using sumiro::test::GameSceneFixture;
 const ember::Vec2 kBox(320, 620);
 const ember::Vec2 kIncense(400, 260);
 
-constexpr int kPickUpFrames = 13;
-
 class BoxTest : public GameSceneFixture {
 protected:
     // The star burst: a particle of "star.plist" added straight to "front".

@@ -15,7 +15,6 @@ const ember::Vec2 kCat(320, 400);
 const ember::Vec2 kPaper(320, 200);
 
 constexpr int kRestFrames = 60;  // 1 s
-constexpr int kPickUpFrames = 13;
 
 using CatTest = GameSceneFixture;
 

@@ -27,7 +27,6 @@ const ember::Vec2 kClock(320, 220);
 constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kLidFrames = 7;      // the 0.1 s block
 constexpr int kPanelFrames = 13;   // 0.2 s and the frame its block ends in
-constexpr int kPickUpFrames = 13;
 
 class ClockTest : public GameSceneFixture {
 protected:

@@ -15,8 +15,6 @@ using sumiro::test::GameSceneFixture;
 const ember::Vec2 kCylinder(320, 480);
 const ember::Vec2 kIncense(320, 300);
 
-constexpr int kPickUpFrames = 13;
-
 using CylinderTest = GameSceneFixture;
 
 TEST_F(CylinderTest, TheHammerBreaksItUnderABlackCoverAndIsUsedUpOnlyAfterItsOtherUse) {

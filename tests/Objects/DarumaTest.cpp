@@ -27,7 +27,6 @@ const ember::Vec2 kDoll(160, 560);
 
 constexpr int kRevealFrames = 60;  // 1 s
 constexpr int kSlideFrames = 19;   // 0.3 s and the frame its block ends in
-constexpr int kPickUpFrames = 13;  // 0.2 s fade, then the item is added
 
 class DarumaTest : public GameSceneFixture {
 protected:

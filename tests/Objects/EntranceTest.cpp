@@ -18,7 +18,6 @@ const ember::Vec2 kRoad(320, 520);        // SunflowerRoad
 const ember::Vec2 kIncenseBox(140, 160);  // SunflowerRoad
 const ember::Vec2 kTreeFar(320, 420);     // TreeView
 const ember::Vec2 kCrown(320, 560);       // Tree
-constexpr int kPickUpFrames = 13;
 
 class EntranceTest : public GameSceneFixture {
 protected:

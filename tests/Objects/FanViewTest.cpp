@@ -31,8 +31,7 @@ const ember::Vec2 kLeftHalf(212, 250);
 const ember::Vec2 kRightHalf(412, 250);
 const ember::Vec2 kOutside(320, 420);
 
-constexpr int kSlideFrames = 19;  // 0.3 s and the frame its block ends in
-constexpr int kPickUpFrames = 13;
+constexpr int kSlideFrames = 19;          // 0.3 s and the frame its block ends in
 constexpr int kItemViewBlockFrames = 19;  // the item close-up's 0.3-s opening blocker and a frame
 constexpr char kUnlockSound[] = "door_open_light.mp3";
 

@@ -23,7 +23,6 @@ const ember::Vec2 kAlarm(460, 580);
 const ember::Vec2 kKeyholeLock(320, 368);  // the keyhole in its own close-up
 
 constexpr int kRevealFrames = 60;  // 1 s
-constexpr int kPickUpFrames = 13;  // 0.2 s fade, then the item is added
 
 class FireHydrantTest : public GameSceneFixture {
 protected:

@@ -38,7 +38,6 @@ constexpr int kSettleFrames = 30;
 constexpr int kOpenFrames = 90;   // 1.5 s
 constexpr int kFadeFrames = 61;   // the placed doll's 1 s fade-in and the frame it ends in
 constexpr int kSlideFrames = 13;  // 0.2 s and the frame its block ends in
-constexpr int kPickUpFrames = 13;
 
 class FusumaKokeshiTest : public GameSceneFixture {
 protected:

@@ -26,7 +26,6 @@ constexpr float kDoorWidth = 150;
 constexpr int kSettleFrames = 30;  // the first frame count to sum past half a second
 constexpr int kDoorsFrames = 90;   // 1.5 s
 constexpr int kSlideFrames = 12;   // 0.2 s
-constexpr int kPickUpFrames = 13;
 
 class KokeshiShelfTest : public GameSceneFixture {
 protected:

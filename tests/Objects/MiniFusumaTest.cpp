@@ -15,7 +15,6 @@ const ember::Vec2 kDoor(320, 500);
 const ember::Vec2 kBattery(320, 330);
 
 constexpr int kRevealFrames = 60;  // 1 s
-constexpr int kPickUpFrames = 13;
 
 class MiniFusumaTest : public GameSceneFixture {
 protected:

@@ -36,7 +36,6 @@ constexpr int kBottomRewarded = 0b1111;
 constexpr int kSettleFrames = 30;  // past 0.5 s
 constexpr int kPanelFrames = 13;   // 0.2 s and the frame its block ends in
 constexpr int kSecondFrames = 60;  // 1 s
-constexpr int kPickUpFrames = 13;
 
 class MiniFusumaViewTest : public GameSceneFixture {
 protected:
@@ -115,8 +114,10 @@ TEST_F(MiniFusumaViewTest, TheSolveOpensTheThirdLowerPanelAndTheSmallDoorsCloseU
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->getParent(), view);
     EXPECT_TRUE(isComplete(Type::MINI_FUSUMA));
-    frames(kSecondFrames + 2);
-    EXPECT_FALSE(isBlocked());  // the 3 s touch blocker and the shared block are over
+    frames(kSecondFrames - 6);
+    EXPECT_TRUE(isBlocked()) << "2.9 s: the door's opening is over, the reward's 3 s blocker stands";
+    frames(8);
+    EXPECT_FALSE(isBlocked());
 }
 
 TEST_F(MiniFusumaViewTest, AfterTheSolveThePanelsStillSlideAndTheSmallDoorShowsOnlyInTheRewardState) {

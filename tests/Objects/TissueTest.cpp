@@ -18,7 +18,6 @@ const ember::Vec2 kBattery(320, 260);
 
 constexpr int kResetFrames = 19;  // 0.3 s, and a frame for the call
 constexpr int kPullBlockFrames = 31;
-constexpr int kPickUpFrames = 13;
 
 class TissueTest : public GameSceneFixture {
 protected:

@@ -100,6 +100,15 @@ TEST_F(TvTest, TheFirstScrewKeepsTheScrewdriverAndTheSecondUsesItUpAndFreesThePa
     EXPECT_FLOAT_EQ(panel(view, 2)->getPositionX(), kPanel2X - kWidth);
 }
 
+// A restart puts the screws back in memory; the used screwdriver tells that both are out.
+TEST_F(TvTest, AfterARestartWithTheScrewdriverUsedUpNoScrewIsDrawn) {
+    ASSERT_EQ(TvScrew::currentScrewFlgs, (std::vector<bool>{true, true})) << "as a new process has them";
+    use(ItemManager::DRIVER);
+    Tv* view = openReady<Tv>();
+    EXPECT_FALSE(part(view, "1")->isVisible());
+    EXPECT_FALSE(part(view, "2")->isVisible());
+}
+
 TEST_F(TvTest, EachSlideStoresTheOpenPanelsInBothGroups) {
     struct Tap {
         ember::Vec2 point;

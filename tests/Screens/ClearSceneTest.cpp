@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "App/NativeLauncher.h"
+#include "App/ProcessState.h"
 #include "App/StandInActivity.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
@@ -58,10 +59,7 @@ protected:
         frames(1);
     }
     // Drops the tables, so that the next use reads them as a new start of the application does.
-    static void dropTables() {
-        ProgressManager::destroyInstance();
-        CsvManager::destroyInstance();
-    }
+    static void dropTables() { ProcessState::forgetTables(); }
 
     // Starts the fade into the clear scene with that many bonus items found.
     static ClearScene* enterClear(int found) {

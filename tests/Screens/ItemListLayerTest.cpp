@@ -35,8 +35,9 @@ namespace {
 using sumiro::test::GameSceneFixture;
 using Type = ItemManager::ItemType;
 
-constexpr int kPopInFrames = 30;   // past the close-up's 0.3 s touch block
-constexpr int kFlightFrames = 12;  // 0.2 s
+constexpr int kPopInFrames = 30;      // past the close-up's 0.3 s touch block
+constexpr int kFlightFrames = 12;     // 0.2 s
+constexpr int kSwapBlockFrames = 30;  // 0.5 s
 
 // A close-up over the room with one view holding a touchable pick-up in its middle.
 class PickUpCloseUp : public ObjectLayer {
@@ -109,15 +110,24 @@ protected:
         }
         return types;
     }
-    // The texts of the message popups on the current scene layer.
+    // The first item close-up on the current scene layer, or nullptr.
+    ItemViewLayer* closeUp() const {
+        for (ember::Node* child : game->getChildren()) {
+            if (auto* view = dynamic_cast<ItemViewLayer*>(child)) return view;
+        }
+        return nullptr;
+    }
+    // The message popups on the current scene layer, each as "text | icon picture".
     std::vector<std::string> popups() const {
-        std::vector<std::string> texts;
+        std::vector<std::string> shown;
         for (ember::Node* child : game->getChildren()) {
             if (!dynamic_cast<FrameLayer*>(child)) continue;
             auto* text = dynamic_cast<ember::TextWidget*>(child->findDescendantByName("text"));
-            texts.push_back(text ? text->getString() : "(no text)");
+            auto* icon = dynamic_cast<ember::ImageView*>(child->findDescendantByName("image"));
+            shown.push_back((text ? text->getString() : "(no text)") + " | " +
+                            (icon ? icon->getTextureFile() : "(no icon)"));
         }
-        return texts;
+        return shown;
     }
     // The line of the item in the saved copy of "Item.csv".
     std::string savedRow(int id) const {
@@ -226,7 +236,9 @@ TEST_F(ItemListLayerTest, APickUpIntoAFullBarShowsTheWarningAndLeavesTheItemLyin
         ASSERT_TRUE(closeUp->pickUp->isVisible());
 
         tapAt(closeUp->pickUp->convertToWorldSpace(ember::Vec2(50, 50)));
-        EXPECT_EQ(popups(), c.added ? std::vector<std::string>{} : std::vector<std::string>{"道具栏满了。"});
+        EXPECT_EQ(popups(), c.added
+                                ? std::vector<std::string>{}
+                                : std::vector<std::string>{"道具栏满了。 | iconmonstr-warning-3-240.png"});
         EXPECT_EQ(closeUp->pickUp->isTouchEnabled(), !c.added);
         frames(kFlightFrames - 1);
         EXPECT_GT(closeUp->pickUp->getOpacity(), 0);
@@ -328,15 +340,35 @@ TEST_F(ItemListLayerTest, ASecondTapOnAnotherItemSwapsTheOpenCloseUpWithTheFlagK
 
     tapSlot(2);  // the swap starts; one frame has run since
     int swappedAt = -1;
-    for (int frame = 2; frame <= kFlightFrames + 5; ++frame) {
+    int swapBlockEndedAt = -1;
+    for (int frame = 2; frame <= kSwapBlockFrames + 1; ++frame) {
         frames(1);
         const std::vector<int> open = closeUps();
         ASSERT_EQ(open.size(), 1u) << "frame " << frame;
         EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer()) << "frame " << frame;
         if (swappedAt < 0 && open.front() == Type::NET) swappedAt = frame;
+        // The swap's own blocker stands beside the closing's block and then the opening's.
+        if (swapBlockEndedAt < 0 && blockersOn(game) < 2) swapBlockEndedAt = frame;
     }
     EXPECT_EQ(swappedAt, kFlightFrames);
+    EXPECT_EQ(swapBlockEndedAt, kSwapBlockFrames);
     EXPECT_EQ(bar->getCurrentItemType(), Type::NET);
+}
+
+TEST_F(ItemListLayerTest, ASecondTapOnTheItemWhoseCloseUpIsOpenNeitherClosesNorReopensIt) {
+    markGot({1001});
+    enterWithBar();
+    tapSlot(1);
+    tapSlot(1);
+    frames(kPopInFrames);
+    const ember::RefPtr<ItemViewLayer> open(closeUp());  // kept alive, so no new one can take its address
+    ASSERT_NE(open.get(), nullptr);
+
+    tapSlot(1);
+    EXPECT_FALSE(isBlocked()) << "no swap starts";
+    frames(kSwapBlockFrames);
+    EXPECT_EQ(closeUp(), open.get());
+    EXPECT_EQ(bar->getCurrentItemType(), Type::BATTERY_1);
 }
 
 TEST_F(ItemListLayerTest, ASecondTapLeavesACloseUpTheBarDidNotOpen) {

@@ -7,8 +7,10 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "EngineIoFixture.h"
@@ -140,19 +142,40 @@ TEST_F(SettingsTest, ANumberThatIsNotAnIntIsKeptAndReadsAsTheNearestInt) {
     EXPECT_EQ(settings_->getNumberForKey("missing"), std::nullopt);
 }
 
-// Something that is not a file in the store's place, and an earlier kept copy, are never written over.
-TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideBesideEarlierCopies) {
-    const std::string path = settings_->getFilePath();
-    std::ofstream(path + ".damaged") << "first";
-    std::filesystem::create_directory(path);
+// A store far larger than the game could write is kept aside unread, whatever it holds.
+TEST_F(SettingsTest, AHugeFileIsKeptAsideUnread) {
+    writeFile("{\"se\": 50" + std::string(1 << 20, ' ') + "}");
     sumiro::test::LogLines log;
     settings_->reload();
-    EXPECT_EQ(log.count({"cannot be read", "not a regular file"}), 1u);
-    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-2"));
-    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(path + ".damaged"), "first");
-    settings_->setIntegerForKey("bgm", 3);
-    settings_->reload();
-    EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
+    EXPECT_EQ(log.count({"cannot be read", "more than"}), 1u);
+    EXPECT_EQ(settings_->getNumberForKey("se"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(settings_->getFilePath() + ".damaged"));
+}
+
+// Something that is not a file in the store's place (a folder; a FIFO, which must not hold up the
+// launch waiting for a writer), and an earlier kept copy, are never written over.
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideBesideEarlierCopies) {
+    const std::string path = settings_->getFilePath();
+    namespace fs = std::filesystem;
+    const std::pair<fs::file_type, std::function<void()>> plants[] = {
+        {fs::file_type::directory, [&] { fs::create_directory(path); }},
+        {fs::file_type::fifo, [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [type, plant] : plants) {
+        SCOPED_TRACE(static_cast<int>(type));
+        fs::remove_all(path + ".damaged-2");
+        std::ofstream(path + ".damaged") << "first";
+        plant();
+        sumiro::test::LogLines log;
+        settings_->reload();
+        EXPECT_EQ(log.count({"cannot be read", "not a regular file"}), 1u);
+        EXPECT_EQ(fs::symlink_status(path + ".damaged-2").type(), type);
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(path + ".damaged"), "first");
+        settings_->setIntegerForKey("bgm", 3);
+        settings_->reload();
+        EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
+        settings_->clear();
+    }
 }
 
 // Unprivileged in a read-only folder the damaged file cannot move: it stays as it is and no set
@@ -179,11 +202,11 @@ TEST_F(SettingsTest, APlantedTemporaryFileIsNeverWrittenThroughAndGoesAtTheNextR
     const std::string path = settings_->getFilePath();
     const std::string outside = scratch_.file("outside.txt");
     std::ofstream(outside) << "not the game's";
-    std::filesystem::create_symlink(outside, path + ".tmp");
+    std::filesystem::create_symlink(outside, path + ".tmp-Ab3xYz");
     settings_->setIntegerForKey("bgm", 3);
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(outside), "not the game's");
     settings_->reload();
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp-Ab3xYz")));
     EXPECT_EQ(settings_->getIntegerForKey("bgm"), 3);
 }
 

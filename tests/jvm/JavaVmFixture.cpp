@@ -8,18 +8,13 @@
 
 #include "App/GameApp.h"
 #include "App/NativeLauncher.h"
+#include "App/ProcessState.h"
 #include "App/StandInActivity.h"
-#include "Manager/CsvManager.h"
-#include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "ember/Application.h"
-#include "ember/AutoreleasePool.h"
 #include "ember/FileUtils.h"
 #include "ember/JniHelper.h"
 #include "ember/Log.h"
-#include "ember/Settings.h"
-#include "ember/Stage.h"
 
 namespace sumiro::jvm {
 
@@ -70,13 +65,6 @@ JavaVmState createVm() {
     requireNoException(state.env, "the activity could not load the game library");
     state.env->DeleteLocalRef(path);
     return state;
-}
-
-// The managers live for the process; every game test loads its own tables.
-void dropManagers() {
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ember::AutoreleasePool::getInstance()->drainAll();
 }
 
 // Code for the lean trampoline to run; set only while runAsLeanActivity runs.
@@ -189,17 +177,15 @@ void JavaVmTest::TearDown() {
 
 void GameVmTest::SetUp() {
     JavaVmTest::SetUp();
-    dropManagers();
     static int serial = 0;
     writable = std::filesystem::temp_directory_path() /
                ("sumiro-jvm-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(writable);
-    ember::Stage::getInstance()->reset();
     auto* files = ember::FileUtils::getInstance();
     files->setResourceRoot(std::filesystem::path(SUMIRO_RES_DIR).parent_path().string());
     files->resetSearchPaths();
     files->setWritablePath(writable.string());
-    ember::Settings::getInstance()->clear();
+    ProcessState::reset();
     ember::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     new GameApp();  // registers itself as the delegate
     auto* application = ember::Application::getInstance();
@@ -212,12 +198,10 @@ void GameVmTest::SetUp() {
 
 void GameVmTest::TearDown() {
     delete ember::Application::getInstance();
-    ember::Stage::getInstance()->reset();
-    ember::setLogSink({});
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-    GameManager::isTouch = false;
-    dropManagers();
+    ProcessState::reset();
+    // No game test here expects an assertion: one that fires hides a fault.
+    for (const std::string& line : logLines)
+        EXPECT_FALSE(line.starts_with("Assert failed")) << "the game logged an assertion: " << line;
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
     JavaVmTest::TearDown();

@@ -49,7 +49,7 @@ protected:
 
 /// A VM test with the game launched as the platform's entry does (the delegate, its attributes,
 /// its launch), on the stand-in pack and a fresh writable folder; the title scene is the current
-/// scene layer. Log lines are collected.
+/// scene layer. Log lines are collected; a test fails when the game logged an assertion.
 class GameVmTest : public JavaVmTest {
 protected:
     void SetUp() override;

@@ -6,21 +6,16 @@
 
 #include "App/BaseLayer.h"
 #include "App/GameApp.h"
-#include "App/StandInActivity.h"
-#include "Manager/AdManager.h"
-#include "Manager/CsvManager.h"
+#include "App/ProcessState.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
-#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Screens/Scene.h"
 #include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/PictureManifest.h"
-#include "ember/Random.h"
-#include "ember/Settings.h"
 #include "ember/Stage.h"
 #include "ember/Widget.h"
 
@@ -30,58 +25,26 @@ std::string packRoot() {
     return std::filesystem::path(SUMIRO_RES_DIR).parent_path().string();
 }
 
-namespace {
-// The global depth at which the game's input blockers stand.
-constexpr float kBlockerDepth = 1000;
-
-// The table-backed managers read the writable folder at first use: each test gets fresh ones.
-void dropTableManagers() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-}
-
-void forgetSceneLayers() {
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-}
-
-// What lives for the process outside the tables and the stage.
-void forgetProcessState() {
-    dropTableManagers();
-    ProgressManager::resetLockEntries();
-    forgetSceneLayers();
-    GameManager::isTouch = false;
-    MemoManager::getInstance()->enableFlg = false;
-    AdManager::RewardADState = 0;
-    StandInActivity::getInstance().reset();
-}
-}  // namespace
-
 void GameFixture::SetUp() {
     static int serial = 0;
     writable_ = std::filesystem::temp_directory_path() /
                 ("sumiro-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(writable_);
 
-    ember::Stage::getInstance()->reset();
     auto* files = ember::FileUtils::getInstance();
     files->setResourceRoot(packRoot());
     files->resetSearchPaths();
     files->setWritablePath(writable_.string());
-    ember::Settings::getInstance()->clear();
+    ProcessState::reset();
+    asserts_ = std::make_unique<AssertWatch>();    // after the reset, which drops the log sink
     DataManager::getInstance()->initialSetting();  // the first-run volumes, as a fresh install has
-    ember::Audio::getInstance()->reset();
-    ember::Random::getInstance()->reset();
     ember::PictureManifest::getInstance()->reload();
-    forgetProcessState();
 }
 
 void GameFixture::TearDown() {
     host.shutdown();
-    forgetSceneLayers();  // the stage lets them go
-    ember::Stage::getInstance()->reset();
-    forgetProcessState();
+    ProcessState::reset();
+    asserts_.reset();  // fails the test for an undeclared assertion
     std::error_code ignored;
     std::filesystem::remove_all(writable_, ignored);
 }
@@ -146,7 +109,7 @@ int GameFixture::timesPlayed(const std::string& file) {
 int GameFixture::blockersOn(const ember::Node* layer) {
     int count = 0;
     for (ember::Node* child : layer->getChildren())
-        count += dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == kBlockerDepth;
+        count += dynamic_cast<BaseLayer*>(child) && child->getGlobalZOrder() == GameManager::BLOCKER_DEPTH;
     return count;
 }
 
@@ -156,6 +119,9 @@ bool GameFixture::isBlocked() {
 }
 
 void GameFixture::useDamagedFiles(const std::string& folder) {
+    // The tables come from the pack: only the scene files and pictures are the test's.
+    ItemManager::getInstance();
+    ProgressManager::getInstance();
     auto* files = ember::FileUtils::getInstance();
     files->resetSearchPaths();
     files->addSearchPath((std::filesystem::path(SUMIRO_TEST_DATA) / folder).string());

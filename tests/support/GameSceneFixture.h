@@ -27,6 +27,9 @@ class GameSceneFixture : public GameFixture {
 protected:
     using Type = ProgressManager::ConditionType;
     using Group = ProgressManager::FusumaType;
+    /// From the tap on an item in a close-up to the item in the bar: the fade, then the frame
+    /// that adds it.
+    static constexpr int kPickUpFrames = framesFor(ObjectLayer::PICK_UP_SECONDS) + 1;
 
     /// Who enters the game scene: SetUp, or the test once it has saved what the game starts from.
     enum class Entry { IN_SET_UP, BY_TEST };

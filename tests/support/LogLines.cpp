@@ -6,12 +6,27 @@
 
 namespace sumiro::test {
 
+namespace {
+// Every capture alive now, oldest first; each hears every line.
+std::vector<LogLines*>& captures() {
+    static std::vector<LogLines*> alive;
+    return alive;
+}
+}  // namespace
+
 LogLines::LogLines() {
-    ember::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+    captures().push_back(this);
+    // Installed again at each new capture: a reset of the process drops the engine's sink.
+    ember::setLogSink([](const std::string& line) {
+        for (LogLines* capture : captures())
+            capture->lines_.push_back(line);
+    });
 }
 
 LogLines::~LogLines() {
-    ember::setLogSink({});
+    auto& alive = captures();
+    alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
+    if (alive.empty()) ember::setLogSink({});
 }
 
 bool LogLines::contains(const std::string& text) const {

@@ -7,7 +7,7 @@
 
 namespace sumiro::test {
 
-/// Collects the engine's log lines while alive.
+/// Collects the engine's log lines while alive; captures alive at the same time each get every line.
 class LogLines {
 public:
     LogLines();

@@ -9,9 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Manager/CsvManager.h"
-#include "Manager/ProgressManager.h"
-#include "ember/AutoreleasePool.h"
+#include "App/ProcessState.h"
 #include "ember/FileUtils.h"
 
 namespace sumiro::test {
@@ -89,9 +87,7 @@ std::string TableSandbox::read(const std::string& path) {
 }
 
 void TableSandbox::dropManagers() {
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    ember::AutoreleasePool::getInstance()->drainAll();
+    ProcessState::forgetTables();
 }
 
 }  // namespace sumiro::test

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "AssertWatch.h"
 #include "LogLines.h"
 
 namespace sumiro::test {
 
 /// A fresh resource root and writable folder for table tests, with the log captured. Drops the
-/// table cache and the progress manager when it ends, so every test loads its own tables.
+/// table cache and the progress manager when it ends, so every test loads its own tables. The test
+/// fails when the game logs an assertion it did not declare with expectAssert.
 class TableSandbox {
 public:
     TableSandbox();
@@ -29,6 +31,9 @@ public:
     /// The names in the writable folder, sorted.
     std::vector<std::string> savedNames() const;
 
+    /// Declares that assertion lines containing the piece may fire in this test.
+    void expectAssert(const std::string& piece) { asserts_.expect(piece); }
+
     /// How many log lines contain the text.
     int logged(const std::string& text) const;
 
@@ -44,6 +49,7 @@ private:
     static void dropManagers();
 
     std::string previousRoot;
+    AssertWatch asserts_;
 };
 
 }  // namespace sumiro::test

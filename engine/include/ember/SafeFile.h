@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace ember {
@@ -19,15 +21,18 @@ public:
         std::string error;
     };
 
-    /// The whole file. A link, a folder or a file that fails to open or read is UNREADABLE.
-    static Read read(const std::string& path);
+    /// The whole file, when it holds at most maxBytes. A link, anything but a regular file (a folder,
+    /// a FIFO: opened without waiting for a writer), a file that fails to open or read, or one that
+    /// holds more than maxBytes (of which at most maxBytes + 1 are read) is UNREADABLE.
+    static Read read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     /// Replaces the file with the bytes: they go to a new temporary file beside it (a unique name,
     /// created exclusively), flushed to the disk when sync is set, which is renamed over the path;
     /// then the folder is flushed. "" on success, else what failed, and the earlier file is whole.
     static std::string replace(const std::string& path, const std::string& bytes, bool sync);
 
-    /// Removes the temporary files beside the path that a replace cut short left behind.
+    /// Removes the temporary files beside the path that a replace cut short left behind: only names of
+    /// its own pattern, the path + ".tmp-" and six letters or digits.
     static void removeStaleTemporaries(const std::string& path);
 
     /// Moves the file to path + ".damaged", or to ".damaged-2", "-3", ... when that is taken, never
