@@ -279,6 +279,7 @@ TEST_F(ProgressManagerTest, AConditionIdAtTheEndsOfTheIntRangeHasNoPlace) {
     for (const int id : {INT_MIN, INT_MAX}) {
         const std::string text = std::to_string(id);
         SCOPED_TRACE(text);
+        sandbox.expectAssert("Condition.csv holds no row " + text + " at its place");
         Condition* stray = progress->getCondition(static_cast<Type>(id));
         EXPECT_EQ(stray->getId(), text);
         EXPECT_FALSE(stray->isComplate());  // its row says so

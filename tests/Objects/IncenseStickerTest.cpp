@@ -108,6 +108,9 @@ TEST_F(IncenseStickerTest, TheMatchDoesNothingOnAnUnplacedOrLitStickAndNoItemOrA
         {"the match on an unplaced stick", ItemManager::MATCH, 3},
         {"the match on a lit stick", ItemManager::MATCH, 1},
     };
+    // The item bar looks the id of the lowest row up and finds no such item.
+    expectAssert("Item.csv holds no row -2147483648");
+    expectAssert("not found ID =-2147483648");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.selected != ItemManager::NONE) select(c.selected);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "App/ProcessState.h"
 #include "App/StandInActivity.h"
 #include "CommandParser.h"
-#include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -503,9 +503,7 @@ TEST_F(PlayerTest, StateAndExpectSkipTheEmptyRowOfAFinalLineBreak) {
         std::ifstream pack(std::string(SUMIRO_RES_DIR) + "/CsvData/" + name, std::ios::binary);
         std::ofstream(writable() / name, std::ios::binary) << pack.rdbuf() << "\n";
     }
-    ItemManager::destroyInstance();
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
+    ProcessState::forgetTables();
     const Reply state = run("state");
     ASSERT_TRUE(state.ok) << state.message;
     EXPECT_EQ(state.data["conditions"], Json::array());

@@ -1,9 +1,10 @@
 # Runs the console player once, as a user or a program would, and checks how it ended.
 #   cmake -DPLAYER=<program> -DWORK=<folder> -DSTATUS=<exit status> [-DARGS=a|b] [-DINPUT=line|line]
 #         [-DOUT=text] [-DERR=text] [-DNOT_OUT=text] [-DNOT_ERR=text] [-DJSON=ON] [-DSTDIN=path]
-#         -P run_player.cmake
+#         [-DTERMINAL=ON] -P run_player.cmake
 # Lists are separated by '|'. Standard input is a file (the lines of INPUT, or the file or folder
-# STDIN), never a terminal.
+# STDIN), never a terminal; with TERMINAL the player runs under script(1) on a pseudo-terminal fed
+# from that file, and both its streams reach standard output.
 # OUT and ERR are texts that standard output and standard error must hold, NOT_OUT and NOT_ERR texts
 # they must not hold; with JSON every line of standard output must be a JSON object.
 string(REPLACE "|" ";" args "${ARGS}")
@@ -13,7 +14,12 @@ file(WRITE "${WORK}/input.txt" "${input}\n")
 if(NOT DEFINED STDIN)
   set(STDIN "${WORK}/input.txt")
 endif()
-execute_process(COMMAND "${PLAYER}" ${args} INPUT_FILE "${STDIN}" RESULT_VARIABLE status
+set(command "${PLAYER}" ${args})
+if(TERMINAL)
+  list(JOIN command " " line)
+  set(command script -qec "${line}" /dev/null)
+endif()
+execute_process(COMMAND ${command} INPUT_FILE "${STDIN}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 set(failures "")
