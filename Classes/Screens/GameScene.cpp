@@ -1,5 +1,7 @@
 #include "Screens/GameScene.h"
 
+#include <initializer_list>
+
 #include "App/NativeLauncher.h"
 #include "Data/Condition.h"
 #include "Data/Constants.h"
@@ -17,6 +19,7 @@
 #include "ember/Button.h"
 #include "ember/Create.h"
 #include "ember/Log.h"
+#include "ember/SceneReader.h"
 #include "ember/WeakRef.h"
 #include "ember/Widget.h"
 
@@ -41,6 +44,13 @@ void playFooterSound() {
 
 GameScene* GameScene::create() {
     return ember::createWith<GameScene>();
+}
+
+void GameScene::preloadFiles() {
+    for (const char* file :
+         {Constants::GameScene::NAME, Constants::ItemListLayer::NAME, Constants::BonusListLayer::NAME,
+          HomeLayer::LAYER_NAME, Constants::TutorialLayer::NAME})
+        ember::SceneReader::preload(file);
 }
 
 bool GameScene::init() {

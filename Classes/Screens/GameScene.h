@@ -21,6 +21,9 @@ class GameScene : public Vantor::Scene {
 public:
     /// A new game scene; nullptr when the node fails to initialise.
     static GameScene* create();
+    /// Reads ahead the scene files that building the scene loads, logging nothing, so that it
+    /// builds them from memory; their errors are still logged when they load.
+    static void preloadFiles();
     /// Builds the screen, pushes the room and starts the delayed music, banners and, on the
     /// first game, the tutorial. A missing part of the scene file is logged and left out.
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Data/ObjectConstants.h"
 #include "Manager/AdManager.h"
@@ -232,7 +233,7 @@ void MemoLayer::endStroke() {
 void MemoLayer::remove() {
     ember::log("%d", strokeNumber);
     if (!complete || strokeNumber <= 0) return;
-    removeStroke(strokeNumber - 1);
+    removeStrokes(strokeNumber - 1, strokeNumber);
     --strokeNumber;
 }
 
@@ -246,17 +247,17 @@ void MemoLayer::removeAll() {
         ember::Sequence::create({ember::DelayTime::create(kTrashRestSeconds),
                                  ember::CallFunc::create([this] { trashButton->setTouchEnabled(true); })}));
     ember::log("%d", strokeNumber);
-    for (int tag = 0; tag < strokeNumber; ++tag)
-        removeStroke(tag);
+    removeStrokes(0, strokeNumber);
     strokeNumber = 0;
 }
 
-void MemoLayer::removeStroke(int tag) {
-    for (int removed = 0; removed < kMaxNodesPerStroke; ++removed) {
-        ember::Node* node = sheet->getChildByTag(tag);
-        if (!node) return;
-        sheet->removeChild(node);
-    }
+void MemoLayer::removeStrokes(int first, int end) {
+    std::vector<int> removed(static_cast<std::size_t>(end - first));
+    sheet->removeChildren([&](const ember::Node* node) {
+        const int tag = node->getTag();
+        if (tag < first || tag >= end) return false;
+        return removed[static_cast<std::size_t>(tag - first)]++ < kMaxNodesPerStroke;
+    });
 }
 
 void MemoLayer::insertLine() {}

@@ -85,8 +85,9 @@ private:
     ember::DrawNode* newStrokeNode();
     /// Counts the ended stroke and gets ready for the next.
     void endStroke();
-    /// Removes the nodes of one stroke from the sheet.
-    void removeStroke(int tag);
+    /// Removes the nodes of the strokes first..end-1 from the sheet in one pass, the first 10000
+    /// nodes of each at most.
+    void removeStrokes(int first, int end);
 
     bool complete = false;  // every part of the scene file was found
     ember::Node* root = nullptr;

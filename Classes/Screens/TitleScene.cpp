@@ -13,6 +13,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Screens/FrameLayer.h"
+#include "Screens/GameScene.h"
 #include "ember/Actions.h"
 #include "ember/Button.h"
 #include "ember/Create.h"
@@ -30,6 +31,8 @@ constexpr float kReadyPause = 0.4f;
 constexpr float kWhiteFadeSeconds = 2.0f;
 constexpr float kSceneFadeSeconds = 2.0f;
 constexpr float kFurinVolume = 1.0f;
+// A quiet moment of the intro, long before the cover takes taps: the game scene's files are read.
+constexpr float kPreloadDelay = 1.0f;
 // The uncalled extras: the labels' intro, the sliding picture and the new-game question.
 constexpr float kNameFadeSeconds = 3.0f;
 constexpr float kButtonsFadeSeconds = 3.0f;
@@ -49,6 +52,7 @@ bool TitleScene::init() {
     SoundManager::getInstance();
     AdManager::getInstance();
     createButtons();
+    runDelayed(kPreloadDelay, [] { GameScene::preloadFiles(); });
     showSnow();
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();

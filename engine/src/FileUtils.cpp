@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "ember/Log.h"
@@ -32,6 +33,11 @@ std::string underRoot(const std::string& root, const std::string& entry) {
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+// No folder part (and no NUL, which the disk would cut the name at): the index can answer it.
+bool isPlainFileName(const std::string& name) {
+    return name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
 }
 
 std::string defaultWritablePath() {
@@ -74,6 +80,7 @@ void FileUtils::addSearchPath(const std::string& path) {
     // Only the new folder: a launch adds dozens, and resolving them all again each time was most
     // of its cost.
     searchPaths_.push_back(underRoot(root_, path));
+    index_.reset(searchPaths_);
 }
 
 void FileUtils::resetSearchPaths() {
@@ -85,11 +92,13 @@ void FileUtils::rebuildSearchPaths() {
     searchPaths_.assign(1, root_);
     for (const std::string& entry : added_)
         searchPaths_.push_back(underRoot(root_, entry));
+    index_.reset(searchPaths_);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : std::string();
+    if (isPlainFileName(name)) return index_.find(name);
     for (const std::string& folder : searchPaths_) {
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) return candidate;

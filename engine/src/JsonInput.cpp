@@ -46,12 +46,18 @@ public:
 }  // namespace
 
 std::optional<Json> JsonInput::parse(std::string_view text, const std::string& nameForLogs, const char* who) {
+    std::string error;
+    std::optional<Json> document = parse(text, error);
+    if (!document) log("%s: %s: %s", who, nameForLogs.c_str(), error.c_str());
+    return document;
+}
+
+std::optional<Json> JsonInput::parse(std::string_view text, std::string& error) {
     Json document = Json::parse(text, nullptr, false);
     if (!document.is_discarded()) return document;
     ErrorProbe probe;
     Json::sax_parse(text, &probe);
-    log("%s: %s: invalid JSON at byte %zu: %s", who, nameForLogs.c_str(), probe.position,
-        probe.reason.c_str());
+    error = "invalid JSON at byte " + std::to_string(probe.position) + ": " + probe.reason;
     return std::nullopt;
 }
 

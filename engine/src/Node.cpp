@@ -198,6 +198,25 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
+void Node::removeChildren(const std::function<bool(const Node*)>& picks) {
+    // Held to the end: an exit may remove siblings, and no child that leaves dies before the last
+    // has left.
+    const std::vector<RefPtr<Node>> held = retainedCopy(children_);
+    bool removed = false;
+    for (const RefPtr<Node>& child : held) {
+        // An earlier child's exit, or this one's own, may have moved it already.
+        if (child->parent_ != this || !picks(child.get())) continue;
+        if (child->running_) child->onExit();
+        child->cleanup();
+        if (child->parent_ != this) continue;
+        child->parent_ = nullptr;
+        child->release();
+        removed = true;
+    }
+    // The children that left are the only ones in the list that are not this node's.
+    if (removed) std::erase_if(children_, [this](const Node* child) { return child->parent_ != this; });
+}
+
 void Node::removeAllChildren() {
     removeAllChildrenWithCleanup(true);
 }

@@ -1,10 +1,12 @@
 #include "ember/SceneReader.h"
 
 #include <climits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "ember/Button.h"
+#include "ember/FileCache.h"
 #include "ember/FileUtils.h"
 #include "ember/ImageView.h"
 #include "ember/JsonInput.h"
@@ -172,12 +174,12 @@ bool isKnownKey(const std::string& key) {
     return false;
 }
 
-// Checks a file's JSON and turns it into descriptions, logging what it refuses or skips.
+// Checks a file's JSON and turns it into descriptions, noting what it refuses or skips.
 class Parser {
 public:
     enum class Result { READ, SKIPPED, FAILED };
 
-    explicit Parser(const std::string& fileName) : fileName_(fileName) {}
+    explicit Parser(std::vector<std::string>& notes) : notes_(notes) {}
 
     Result parse(const Json& object, const std::string& path, int depth, D& out) const {
         if (!object.is_object()) return fail(path, "expected a node object");
@@ -261,11 +263,32 @@ private:
     }
 
     void note(const std::string& path, const std::string& problem) const {
-        log("SceneReader: %s: %s: %s", fileName_.c_str(), path.empty() ? "/" : path.c_str(), problem.c_str());
+        notes_.push_back((path.empty() ? "/" : path) + ": " + problem);
     }
 
-    const std::string& fileName_;
+    std::vector<std::string>& notes_;
 };
+
+// A file's text checked once: its root description (none when the file gives no tree) and the
+// log lines, without the file's name, that each load of it repeats.
+struct Checked {
+    std::optional<D> root;
+    std::vector<std::string> notes;
+};
+
+Checked check(std::string_view text) {
+    Checked checked;
+    std::string error;
+    const std::optional<Json> document = JsonInput::parse(text, error);
+    if (!document) {
+        checked.notes.push_back(std::move(error));
+        return checked;
+    }
+    D root;
+    if (Parser(checked.notes).parse(*document, "", 0, root) == Parser::Result::READ)
+        checked.root = std::move(root);
+    return checked;
+}
 
 // Runs the kind's own setup on a freshly created node (create may fail and give nullptr).
 template <class T, class Setup>
@@ -333,25 +356,46 @@ Node* build(const D& d) {
     return node;
 }
 
+// Each scene file's checked text; a change of the file reads it again.
+FileCache<Checked>& checkedFiles() {
+    static FileCache<Checked> files(SceneReader::CACHE_BYTES);
+    return files;
+}
+
+Checked checkFile(const std::string& path) {
+    return check(FileUtils::getInstance()->getStringFromFile(path));
+}
+
+Node* buildChecked(const Checked& checked, const std::string& nameForLogs) {
+    for (const std::string& note : checked.notes)
+        log("SceneReader: %s: %s", nameForLogs.c_str(), note.c_str());
+    if (!checked.root) return nullptr;
+    Node* node = build(*checked.root);
+    if (!node) log("SceneReader: %s: the root could not be made", nameForLogs.c_str());
+    return node;
+}
+
 }  // namespace
 
 Node* SceneReader::load(const std::string& fileName) {
     const std::string path = FileUtils::getInstance()->fullPathForResource(fileName);
-    if (path.empty()) {
+    const std::shared_ptr<const Checked> checked =
+        path.empty() ? nullptr : checkedFiles().get(path, checkFile);
+    if (!checked) {
         log("SceneReader: cannot find scene file %s", fileName.c_str());
         return nullptr;
     }
-    return loadFromString(FileUtils::getInstance()->getStringFromFile(path), fileName);
+    return buildChecked(*checked, fileName);
+}
+
+void SceneReader::preload(const std::string& fileName) {
+    if (!FileUtils::isInsidePack(fileName)) return;
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    if (!path.empty()) checkedFiles().get(path, checkFile);
 }
 
 Node* SceneReader::loadFromString(std::string_view text, const std::string& nameForLogs) {
-    const std::optional<Json> document = JsonInput::parse(text, nameForLogs, "SceneReader");
-    if (!document) return nullptr;
-    D root;
-    if (Parser(nameForLogs).parse(*document, "", 0, root) != Parser::Result::READ) return nullptr;
-    Node* node = build(root);
-    if (!node) log("SceneReader: %s: the root could not be made", nameForLogs.c_str());
-    return node;
+    return buildChecked(check(text), nameForLogs);
 }
 
 }  // namespace ember

@@ -239,6 +239,20 @@ TEST_F(TitleSceneTest, ADamagedFileIsLoggedAndTheTitleRunsWithoutItsParts) {
     }
 }
 
+// The intro reads the game scene's files ahead of the tap; what is wrong in them is told when the
+// game scene is built from them, as without the read ahead.
+TEST_F(TitleSceneTest, ADamagedGameSceneFileIsLoggedWhenTheGameBeginsNotWhenItIsReadAhead) {
+    replaceInPack(Constants::GameScene::NAME, R"({"kind": "node", "stray": 1})");
+    LogLines log;
+    launch();
+    frames(324);
+    EXPECT_FALSE(log.contains("GameScene.csb"));
+    tapAt(kCentre);
+    frames(kWhiteFrames + 1);
+    ASSERT_NE(dynamic_cast<GameScene*>(layer()), nullptr);
+    EXPECT_EQ(log.count({"SceneReader: GameScene.csb: /: unknown field \"stray\"; ignored"}), 1u);
+}
+
 // The operations below are not part of the title's flow; nothing in the game calls them.
 
 TEST_F(TitleSceneTest, FadeLabelsMakesTheButtonsTouchableAfterTwiceTheLeadIn) {

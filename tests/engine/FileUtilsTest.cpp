@@ -75,6 +75,53 @@ TEST_F(FileUtilsTest, ANewRootResolvesTheAddedFoldersAgainAndResetKeepsOnlyTheRo
     EXPECT_EQ(files_->fullPathForFilename("shared.txt"), root() + "shared.txt");
 }
 
+// Look-ups go through an index of the folders: it must answer as asking the disk would, after
+// any change to the files or to the list of folders.
+TEST_F(FileUtilsTest, LookUpsFollowFilesMadeRemovedOrRenamedAndAChangedListOfFolders) {
+    namespace fs = std::filesystem;
+    const fs::path front = scratch_.path() / "front";
+    const fs::path back = scratch_.path() / "back";
+    fs::create_directories(front);
+    fs::create_directories(back);
+    files_->resetSearchPaths();
+    files_->addSearchPath(front.string());
+    files_->addSearchPath(back.string());
+    const auto write = [](const fs::path& path, const char* text) { std::ofstream(path) << text; };
+    const auto where = [this](const char* name) {
+        const std::string path = files_->fullPathForFilename(name);
+        return path.empty() ? std::string("-") : fs::path(path).parent_path().filename().string();
+    };
+
+    write(back / "x.txt", "back");
+    EXPECT_EQ(where("x.txt"), "back");
+    write(front / "x.txt", "front");
+    EXPECT_EQ(where("x.txt"), "front") << "a file made in an earlier folder wins";
+    write(front / "x.txt", "again");
+    EXPECT_EQ(files_->getStringFromFile("x.txt"), "again");
+    fs::remove(front / "x.txt");
+    EXPECT_EQ(where("x.txt"), "back");
+    fs::rename(back / "x.txt", back / "y.txt");
+    EXPECT_EQ(where("x.txt"), "-");
+    EXPECT_EQ(where("y.txt"), "back");
+    fs::create_directory(front / "y.txt");
+    EXPECT_EQ(where("y.txt"), "back") << "a folder is no file";
+    const fs::path unsearched = scratch_.path() / "unsearched";
+    fs::create_directories(unsearched);
+    write(unsearched / "target.txt", "x");
+    fs::create_symlink(unsearched / "target.txt", front / "z.txt");
+    EXPECT_EQ(where("z.txt"), "front") << "a link to a file is one";
+    fs::remove(unsearched / "target.txt");
+    EXPECT_EQ(where("z.txt"), "-") << "a link whose file went, outside the folders";
+
+    write(back / "w.txt", "back");
+    files_->resetSearchPaths();
+    files_->addSearchPath(back.string());
+    write(front / "w.txt", "front");
+    EXPECT_EQ(where("w.txt"), "back") << "a folder no longer searched";
+    files_->setResourceRoot(front.string());
+    EXPECT_EQ(where("w.txt"), "front") << "the new root comes first";
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesAndGivesEmptyForMissingOnes) {
     const std::string binary = scratch_.file("bytes.bin");
     const std::string bytes("a\0b\xff", 4);

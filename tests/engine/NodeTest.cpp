@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "ember/ColorLayer.h"
 #include "ember/Layer.h"
+#include "ember/RefPtr.h"
 #include "ember/Widget.h"
 
 using namespace ember;
@@ -68,6 +69,74 @@ TEST_F(NodeTest, RemoveChildByTagTakesOneAtATime) {
     EXPECT_EQ(loops, 3);
     EXPECT_EQ(namesOf(root), "y");
     root->removeChildByTag(42);  // missing: nothing happens
+}
+
+// A node whose leaving the running scene takes another node (a sibling, or itself) with it, as
+// an onExit override may.
+class TakesAlong : public Node {
+public:
+    static TakesAlong* make(Node* other) {
+        auto* n = new TakesAlong();
+        n->other_ = other ? other : n;
+        n->setName("t");
+        n->autorelease();
+        return n;
+    }
+    void onExit() override {
+        Node::onExit();
+        other_->removeFromParent();
+    }
+
+private:
+    Node* other_ = nullptr;
+};
+
+TEST_F(NodeTest, RemoveChildrenTakesEveryPickedChildInOnePassAndKeepsTheRestInOrder) {
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    bool gone[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        Probe* child = Probe::make(&gone[i]);
+        child->setName(std::string(1, static_cast<char>('a' + i)));
+        child->setTag(i % 2);
+        parent->addChild(child);
+    }
+    RefPtr<Node> kept(parent->getChildren()[2]);  // tag 0, also held elsewhere
+    stage()->stepFrame();                         // the pool lets go
+
+    parent->removeChildren([](const Node* child) { return child->getTag() == 0; });
+    EXPECT_EQ(namesOf(parent), "bd");
+    EXPECT_TRUE(gone[0]) << "released at once";
+    EXPECT_FALSE(gone[2]);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_FALSE(kept->isRunning());
+    parent->removeChildren([](const Node*) { return false; });
+    EXPECT_EQ(namesOf(parent), "bd");
+
+    // A leaving child's exit removes a sibling (picked or not) or itself: each leaves once, and
+    // the choice is never asked of a child that has already left.
+    struct Case {
+        const char* what;
+        int siblingTag;  // -1: no sibling, the child takes itself along
+    };
+    for (const Case& c : {Case{"a picked sibling", 1}, Case{"a sibling not picked", 2}, Case{"itself", -1}}) {
+        SCOPED_TRACE(c.what);
+        Node* box = Node::create();
+        scene->addChild(box);
+        Node* sibling = c.siblingTag < 0 ? nullptr : named("s", c.siblingTag);
+        box->addChild(TakesAlong::make(sibling), 0, 1);
+        if (sibling) box->addChild(sibling);
+        box->addChild(named("u", 3));
+        std::string asked;
+        box->removeChildren([&asked](const Node* child) {
+            asked += child->getName();
+            return child->getTag() == 1;
+        });
+        EXPECT_EQ(namesOf(box), "u");
+        EXPECT_EQ(asked, "tu");
+        stage()->stepFrame();
+    }
+    EXPECT_FALSE(logs.contains("Assert failed")) << "a child released once too often";
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithAnAssertion) {

@@ -112,6 +112,33 @@ TEST_F(SceneReaderTest, BuildsEveryFieldOfEveryKind) {
     EXPECT_EQ(plain->getPosition(), Vec2(5, 6));
 }
 
+// A file is checked once and kept; each
+// load builds a new tree and logs the file's warnings again, a read ahead logs nothing.
+TEST_F(SceneReaderTest, WarningsComeAtEachLoadOfAKeptFileAndNeverAtItsReadAhead) {
+    sumiro::test::LogLines log;
+    SceneReader::preload("Noted.csb");
+    SceneReader::preload("Missing.csb");
+    EXPECT_TRUE(log.lines().empty());
+    const std::vector<std::string> warnings = {
+        "SceneReader: Noted.csb: /children/0: unknown kind \"gizmo\"; node skipped",
+        "SceneReader: Noted.csb: /children/1: unknown field \"postion\"; ignored"};
+    Node* first = nullptr;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        log.clear();
+        Node* root = SceneReader::load("Noted.csb");
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root, first);
+        first = root;
+        ASSERT_EQ(root->getChildrenCount(), 1u);
+        EXPECT_EQ(root->getChildren()[0]->getName(), "kept");
+        EXPECT_EQ(log.lines(), warnings);
+    }
+    log.clear();
+    EXPECT_EQ(SceneReader::load("Missing.csb"), nullptr);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"SceneReader: cannot find scene file Missing.csb"});
+}
+
 TEST_F(SceneReaderTest, MissingFieldsTakeTheKindsDefaults) {
     struct Case {
         const char* kind;

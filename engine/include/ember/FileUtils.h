@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ember/FolderIndex.h"
+
 namespace ember {
 
 /// Finds resource files through an ordered list of search folders and owns the writable folder.
@@ -30,7 +32,8 @@ public:
     void resetSearchPaths();
 
     /// An existing absolute path resolves to itself; any other name resolves in the first search
-    /// folder that holds it as a regular file. "" when it is found nowhere.
+    /// folder that holds it as a regular file. "" when it is found nowhere. A plain file name is
+    /// looked up in an index of the folders, which follows files made or removed in them.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     /// A name the pack's own files give (a scene file, a picture, a particle definition) stays inside
@@ -57,6 +60,7 @@ private:
     mutable std::string unwritable_;        // the last folder that could not be created, reported once
     std::vector<std::string> added_;        // as given, so a new root re-resolves them
     std::vector<std::string> searchPaths_;  // resolved, root first
+    mutable FolderIndex index_;             // of searchPaths_
 };
 
 }  // namespace ember

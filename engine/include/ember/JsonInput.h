@@ -17,6 +17,8 @@ public:
     /// The parsed document, or nullopt after one line "<who>: <name>: invalid JSON at byte N: ...",
     /// N counting from 1 (so the end of an input of n bytes is n + 1), as the column does.
     static std::optional<Json> parse(std::string_view text, const std::string& nameForLogs, const char* who);
+    /// The same without the log line: nullopt with "invalid JSON at byte N: ..." in error.
+    static std::optional<Json> parse(std::string_view text, std::string& error);
     /// Any JSON number that fits a float.
     static bool toFloat(const Json& value, float& out);
     /// A JSON integer that fits an int (no fractions).

@@ -44,6 +44,9 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     /// Removes the first direct child with the name.
     void removeChildByName(std::string_view name, bool cleanup = true);
+    /// Removes, with cleanup, every direct child that picks() chooses, in one pass over the
+    /// children: all of them leave the running scene before any is released.
+    void removeChildren(const std::function<bool(const Node*)>& picks);
     /// Removes every child with cleanup.
     virtual void removeAllChildren();
     void removeAllChildrenWithCleanup(bool cleanup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,13 +50,23 @@ class Node;
 ///     (nullptr), since a half-built scene would fail later in less obvious ways;
 ///   - an unknown kind: that node and its children are skipped, the rest is built;
 ///   - an unknown field, or a field the kind does not take: logged and ignored.
+///
+/// A file is read and checked once and its description kept while its stamp (size, modification
+/// and status change times) stays the same; each load builds a new tree from it and logs the
+/// file's errors again.
 class SceneReader {
 public:
     static constexpr int MAX_DEPTH = 64;
+    /// The kept descriptions come from at most this many bytes of scene files; the least recently
+    /// loaded go first.
+    static constexpr std::size_t CACHE_BYTES = 16 * 1024;
 
     /// Resolves the name through the search paths and builds its tree: an autoreleased root
     /// that is not running yet, or nullptr.
     static Node* load(const std::string& fileName);
+    /// Reads and checks the file ahead of its first load, logging nothing: a missing or damaged
+    /// file is reported at its load.
+    static void preload(const std::string& fileName);
     /// The same for text in memory; nameForLogs names it in log lines.
     static Node* loadFromString(std::string_view text, const std::string& nameForLogs);
 };
