@@ -123,12 +123,16 @@ pid_t startTraced(const std::vector<char*>& argv, int in, int out) {
     ::_exit(kCannotRun);
 }
 
-// How the child's last status ends the run.
-void readEnd(int status, const char* player, PlayerProcess::Outcome& outcome) {
+// How the child's last status ends the run. A child that never stopped at its exec either could
+// not run or was not traced: its time and memory were not measured.
+void endOfRun(int status, bool traced, const char* player, PlayerProcess::Outcome& outcome) {
     if (!WIFEXITED(status)) {
         outcome.failure = "the player ended by signal " + std::to_string(WTERMSIG(status));
-    } else if (WEXITSTATUS(status) == kCannotRun && outcome.peakMiB == 0) {
-        outcome.failure = std::string("cannot run ") + player;
+    } else if (!traced) {
+        outcome.failure = WEXITSTATUS(status) == kCannotRun ? std::string("cannot run ") + player
+                                                            : std::string("the player could not be traced");
+    } else if (outcome.peakMiB <= 0) {
+        outcome.failure = "the player's peak memory could not be read";
     } else {
         outcome.exitCode = WEXITSTATUS(status);
     }
@@ -178,12 +182,13 @@ PlayerProcess::Outcome PlayerProcess::run(const std::vector<std::string>& argume
     }
     std::thread reader(drain, output.readEnd());
     double peak = 0;
-    if (WIFSTOPPED(status)) status = runTraced(child, peak);
+    const bool traced = WIFSTOPPED(status);
+    if (traced) status = runTraced(child, peak);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     reader.join();
     if (writer.joinable()) writer.join();
     outcome.wallSeconds = spent.count();
     outcome.peakMiB = peak / kKibPerMib;
-    readEnd(status, argv[0], outcome);
+    endOfRun(status, traced, argv[0], outcome);
     return outcome;
 }
