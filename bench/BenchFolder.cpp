@@ -31,8 +31,9 @@ std::string BenchFolder::where() const {
     return info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC ? "tmpfs" : "disk";
 }
 
-void BenchFolder::empty() const {
+void BenchFolder::empty(const std::string& keep) const {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(path_, ignored))
-        std::filesystem::remove_all(entry.path(), ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ignored)) {
+        if (entry.path().filename() != keep) std::filesystem::remove_all(entry.path(), ignored);
+    }
 }

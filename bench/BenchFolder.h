@@ -17,8 +17,8 @@ public:
     const std::string& path() const { return path_; }
     /// Where the folder really is, "tmpfs" or "disk", for a benchmark's label.
     std::string where() const;
-    /// Removes everything in the folder; the folder stays.
-    void empty() const;
+    /// Removes everything in the folder but the file named keep (none for ""); the folder stays.
+    void empty(const std::string& keep = "") const;
 
 private:
     std::string path_;

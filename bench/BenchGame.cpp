@@ -4,71 +4,48 @@
 #include <string>
 
 #include "App/GameApp.h"
-#include "Manager/CsvManager.h"
+#include "App/ProcessState.h"
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
-#include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "Objects/ObjectLayer.h"
 #include "Screens/GameScene.h"
-#include "ember/Audio.h"
 #include "ember/FileUtils.h"
 #include "ember/Log.h"
-#include "ember/Random.h"
 #include "ember/Settings.h"
 #include "ember/Stage.h"
 
 namespace {
 constexpr double kSceneFadeSeconds = 2.1;
 constexpr int kOpeningFrames = 2;
-
-void dropTableManagers() {
-    ItemManager::destroyInstance();  // its handles point into the tables
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-}
-
-void forgetScenes() {
-    SceneManager::getInstance()->currentScene = nullptr;
-    SceneManager::getInstance()->physicsScene = nullptr;
-    GameManager::isTouch = false;
-}
 }  // namespace
 
-BenchGame::BenchGame(BenchFolder::Medium medium) : folder_(medium) {
-    ember::setLogSink([](const std::string&) {});
-    freshProcess();
-}
-
-BenchGame::~BenchGame() {
-    host.shutdown();
-    dropTableManagers();
-    forgetScenes();
-    ember::FileUtils::getInstance()->setWritablePath("");
-    ember::setLogSink({});
-}
-
-void BenchGame::freshProcess() const {
-    ember::Stage::getInstance()->reset();
+// In the order the game's start has: the files, then the process as a new one has it, which reads
+// the folder's settings again; the tables are read when the game first asks for them, once its
+// search paths are set.
+BenchGame::BenchGame(const BenchFolder& folder, Install install) : folder_(folder) {
     auto* files = ember::FileUtils::getInstance();
     files->setResourceRoot(std::filesystem::path(SUMIRO_RES_DIR).parent_path().string());
     files->resetSearchPaths();
     files->setWritablePath(folder_.path());
-    // A new game puts back what the puzzles keep for the process; the tables it saves are dropped.
-    dropTableManagers();
-    ProgressManager::getInstance()->resetAllData();
-    dropTableManagers();
-    folder_.empty();
-    ember::Settings::getInstance()->clear();
-    // The manager lives for the process: only its first use would write a fresh store's defaults.
-    DataManager::getInstance()->initialSetting();
-    ember::Audio::getInstance()->reset();
-    ember::Random::getInstance()->reset();
-    forgetScenes();
+    folder_.empty(install == Install::PLAYED ? ember::Settings::FILE_NAME : "");
+    ProcessState::reset();
+    ember::setLogSink([](const std::string&) {});
+}
+
+// Nothing that the next benchmark sees points into the folder.
+BenchGame::~BenchGame() {
+    host.shutdown();
+    ProcessState::reset();
+    ember::FileUtils::getInstance()->setWritablePath("");
 }
 
 bool BenchGame::launch() {
+    useDataManager();
     return host.launch<GameApp>();
+}
+
+void BenchGame::useDataManager() {
+    DataManager::getInstance()->initialSetting();
 }
 
 GameScene* BenchGame::enterGame(const std::vector<ProgressManager::ConditionType>& complete) {

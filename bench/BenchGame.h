@@ -9,19 +9,31 @@
 class GameScene;
 class ObjectLayer;
 
-/// The game as a new process meets it, for one benchmark run: the stand-in pack, a fresh writable
-/// folder with the first-run settings, a silent log, and the managers, the random source and the
-/// puzzles' entries as a fresh install has them. Only what launch() and enterGame() do runs the
-/// game; a benchmark times the frames after them.
+/// The game as a new process meets it, for one benchmark run: the stand-in pack, the writable
+/// folder as an install leaves it, a silent log, and the managers, the random source and the
+/// puzzles' entries as a new process has them. Setting up writes nothing: only what launch() and
+/// enterGame() do runs the game, and a benchmark times the frames after them (or them too).
 class BenchGame {
 public:
-    explicit BenchGame(BenchFolder::Medium medium = BenchFolder::Medium::DISK);
+    /// What the writable folder holds when the process starts.
+    enum class Install {
+        /// Nothing: the launch is the first and writes the first-run settings.
+        FRESH,
+        /// The settings that an earlier launch wrote, and no progress.
+        PLAYED,
+    };
+
+    BenchGame(const BenchFolder& folder, Install install);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
-    /// Starts GameApp on the host as the platform would: the title scene runs afterwards.
+    /// Starts GameApp on the host as the platform would, after useDataManager(): the title scene
+    /// runs afterwards.
     bool launch();
+    /// What a new process's first use of the data manager does (the manager lives for the process):
+    /// a store without the first-run settings gets them.
+    static void useDataManager();
     /// A later game (the tutorial seen) with the conditions complete, entered past the scene's fade;
     /// nullptr when the game scene does not run.
     GameScene* enterGame(const std::vector<ProgressManager::ConditionType>& complete = {});
@@ -32,8 +44,5 @@ public:
     ember::Host host;
 
 private:
-    /// What a process start sees: no scene, no table loaded, nothing played.
-    void freshProcess() const;
-
-    BenchFolder folder_;
+    const BenchFolder& folder_;
 };

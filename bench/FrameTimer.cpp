@@ -17,12 +17,10 @@ double perRun(const benchmark::State& state, std::uint64_t count) {
     return static_cast<double>(count) / static_cast<double>(state.iterations());
 }
 
-// The middle and the last of the sorted times.
-void medianAndWorst(benchmark::State& state, std::vector<double> micros) {
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["worst_us"] = micros.back();
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 }  // namespace
 
@@ -33,7 +31,11 @@ void FrameTimer::frame(const std::function<void()>& input) {
     stage()->stepFrame();
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     const ember::FileStats::Counts after = ember::FileStats::get();
-    frames_.push_back({spent.count(), after.saves != before.saves});
+    Samples& samples = frames_[stage()->getFrameCount()];
+    samples.micros.push_back(spent.count());
+    samples.saved = samples.saved || after.saves != before.saves;
+    maxMicros_ = std::max(maxMicros_, spent.count());
+    ++timed_;
     saves_ += after.saves - before.saves;
     syncs_ += after.syncs - before.syncs;
 }
@@ -74,33 +76,63 @@ bool FrameTimer::waitUntil(const std::function<bool()>& done, double timeout) {
     return true;
 }
 
-std::vector<double> FrameTimer::timesWhere(bool saved) const {
-    std::vector<double> micros;
-    for (const Frame& frame : frames_) {
-        if (frame.saved == saved) micros.push_back(frame.micros);
-    }
-    return micros;
+void FrameTimer::name(const std::string& name) {
+    named_[name] = stage()->getFrameCount();
+}
+
+std::vector<FrameTimer::Median> FrameTimer::medians() const {
+    std::vector<Median> result;
+    for (const auto& [number, samples] : frames_)
+        result.push_back({number, median(samples.micros), samples.saved});
+    return result;
 }
 
 void FrameTimer::reportCounts(benchmark::State& state) const {
-    state.counters["frames"] = perRun(state, frames_.size());
-    state.counters["saving_frames"] = perRun(state, timesWhere(true).size());
+    state.counters["frames"] = perRun(state, timed_);
+    state.counters["saving_frames"] = static_cast<double>(
+        std::count_if(frames_.begin(), frames_.end(), [](const auto& frame) { return frame.second.saved; }));
     state.counters["saves"] = perRun(state, saves_);
     state.counters["syncs"] = perRun(state, syncs_);
+    state.counters["max_us"] = maxMicros_;
+    for (const auto& [name, number] : named_) {
+        const auto found = frames_.find(number);
+        if (found == frames_.end()) continue;
+        state.counters[name + "_us"] = median(found->second.micros);
+        state.counters[name + "_frame"] = static_cast<double>(number);
+    }
+}
+
+void FrameTimer::reportWorst(benchmark::State& state, const std::string& name,
+                             const std::vector<Median>& frames) {
+    if (frames.empty()) return;
+    const auto worst = std::max_element(frames.begin(), frames.end(),
+                                        [](const Median& a, const Median& b) { return a.micros < b.micros; });
+    state.counters[name + "_us"] = worst->micros;
+    state.counters[name + "_frame"] = static_cast<double>(worst->frame);
+}
+
+void FrameTimer::reportMedians(benchmark::State& state, const std::vector<Median>& frames) {
+    if (frames.empty()) return;
+    std::vector<double> micros;
+    for (const Median& frame : frames)
+        micros.push_back(frame.micros);
+    state.counters["median_us"] = median(micros);
+    reportWorst(state, "worst", frames);
+}
+
+std::vector<FrameTimer::Median> FrameTimer::mediansWhere(bool saved) const {
+    std::vector<Median> result = medians();
+    std::erase_if(result, [saved](const Median& frame) { return frame.saved != saved; });
+    return result;
 }
 
 void FrameTimer::report(benchmark::State& state) const {
     reportCounts(state);
-    std::vector<double> all;
-    for (const Frame& frame : frames_)
-        all.push_back(frame.micros);
-    medianAndWorst(state, all);
-    const std::vector<double> unsaved = timesWhere(false);
-    if (!unsaved.empty())
-        state.counters["worst_unsaved_us"] = *std::max_element(unsaved.begin(), unsaved.end());
+    reportMedians(state, medians());
+    reportWorst(state, "worst_unsaved", mediansWhere(false));
 }
 
 void FrameTimer::reportSavingFrames(benchmark::State& state) const {
     reportCounts(state);
-    medianAndWorst(state, timesWhere(true));
+    reportMedians(state, mediansWhere(true));
 }

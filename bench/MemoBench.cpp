@@ -1,6 +1,7 @@
-// The memo pad: opened by a swipe, 200 strokes drawn on it, the last one undone and the rest
-// cleared at once. Every frame from the swipe on is timed; the strokes pile up as draw nodes on the
-// sheet, so the late frames and the clearing are the ones that grow.
+// The memo pad: opened by a swipe, 50, 200 or 800 strokes drawn on it, the last one undone and the
+// rest cleared at once by the trash. Every frame from the swipe on is timed; the strokes pile up as
+// draw nodes on the sheet, so the late frames and the clearing are the ones that grow: undo_us and
+// trash_us are the frames of those taps.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kStrokes = 200;
 constexpr int kMovesPerStroke = 10;
 // A swipe from the right edge to the left opens the pad; it slides in over 0.3 s.
 const ember::Vec2 kSwipeFrom(630, 568);
@@ -31,13 +31,14 @@ ember::Node* toolbarButton(const char* name) {
     return sumiro::NodeSearch::find(std::string("obj/") + name, sumiro::NodeSearch::Want::Touchable);
 }
 
-void memoPadWith200Strokes(benchmark::State& state) {
+void memoPadWithStrokes(benchmark::State& state) {
     FrameTimer timer;
-    const auto play = [&timer](BenchGame&) {
+    const auto strokes = static_cast<int>(state.range(0));
+    const auto play = [&timer, strokes](BenchGame&) {
         timer.drag(kSwipeFrom, kSwipeTo, kSwipeMoves);
         timer.seconds(kSlideSeconds);
         if (!MemoManager::getInstance()->getMemoLayer()) return std::string("the swipe opened no memo pad");
-        for (int stroke = 0; stroke < kStrokes; ++stroke) {
+        for (int stroke = 0; stroke < strokes; ++stroke) {
             const ember::Vec2 from = strokeStart(stroke);
             timer.drag(from, from + ember::Vec2(80, 20), kMovesPerStroke);
         }
@@ -45,13 +46,15 @@ void memoPadWith200Strokes(benchmark::State& state) {
         ember::Node* trash = toolbarButton("trash");
         if (!undo || !trash) return std::string("the memo pad's toolbar takes no taps");
         timer.tap(undo);
+        timer.name("undo");
         timer.tap(trash);
+        timer.name("trash");
         timer.frame();
         return std::string();
     };
-    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
+    timedRuns(state, BenchFolder::Medium::DISK, BenchGame::Install::PLAYED, launchedIntoGame, play);
     timer.report(state);
 }
-BENCHMARK(memoPadWith200Strokes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(memoPadWithStrokes)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

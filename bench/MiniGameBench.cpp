@@ -91,7 +91,7 @@ void playToTheWin(benchmark::State& state, ItemManager::ItemType cassette, int p
         }
         return std::string();
     };
-    timedRuns(state, BenchFolder::Medium::DISK, open, play);
+    timedRuns(state, BenchFolder::Medium::DISK, BenchGame::Install::PLAYED, open, play);
     timer.report(state);
 }
 

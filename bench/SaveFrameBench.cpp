@@ -38,7 +38,7 @@ void frameThatSavesTheTables(benchmark::State& state, BenchFolder::Medium medium
             timer.waitUntil([saved] { return ember::FileStats::get().saves > saved; }, kPickUpTimeout);
         return done ? std::string() : std::string("the pick-up saved nothing");
     };
-    timedRuns(state, medium, open, play);
+    timedRuns(state, medium, BenchGame::Install::PLAYED, open, play);
     timer.reportSavingFrames(state);
 }
 BENCHMARK_CAPTURE(frameThatSavesTheTables, disk, BenchFolder::Medium::DISK)

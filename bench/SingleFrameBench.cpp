@@ -77,7 +77,7 @@ void titleIntoGameFrame(benchmark::State& state) {
         }
         return std::string("the game scene never came");
     };
-    timedRuns(state, BenchFolder::Medium::DISK, launch, play);
+    timedRuns(state, BenchFolder::Medium::DISK, BenchGame::Install::PLAYED, launch, play);
 }
 BENCHMARK(titleIntoGameFrame)->Iterations(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -95,7 +95,7 @@ void reopenedPopupFrame(benchmark::State& state) {
         state.SetIterationTime(timedFrame([] { openPopup(); }));
         return std::string();
     };
-    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
+    timedRuns(state, BenchFolder::Medium::DISK, BenchGame::Install::PLAYED, launchedIntoGame, play);
 }
 BENCHMARK(reopenedPopupFrame)->Iterations(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -119,7 +119,7 @@ void trashTapFrame(benchmark::State& state) {
         state.SetIterationTime(tapOn(trash));
         return std::string();
     };
-    timedRuns(state, BenchFolder::Medium::DISK, launchedIntoGame, play);
+    timedRuns(state, BenchFolder::Medium::DISK, BenchGame::Install::PLAYED, launchedIntoGame, play);
 }
 BENCHMARK(trashTapFrame)
     ->Arg(50)

@@ -92,6 +92,10 @@ void FileUtils::resetSearchPaths() {
     rebuildSearchPaths();
 }
 
+void FileUtils::purgeCachedEntries() {
+    index_.reset(searchPaths_);
+}
+
 void FileUtils::rebuildSearchPaths() {
     searchPaths_.assign(1, root_);
     for (const std::string& entry : added_)

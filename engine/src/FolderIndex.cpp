@@ -1,8 +1,5 @@
 #include "ember/FolderIndex.h"
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -12,10 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whatever can change which names a folder holds, or the folder itself.
-constexpr std::uint32_t WATCHED =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -23,17 +16,21 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-FolderIndex::~FolderIndex() {
-    if (watch_ >= 0) close(watch_);
-}
-
 void FolderIndex::reset(const std::vector<std::string>& folders) {
     folders_ = folders;
     stale_ = true;
 }
 
 std::string FolderIndex::find(const std::string& name) {
-    if (changed() || stale_) rebuild();
+    if (stale_) rebuild();
+    std::string found = lookUp(name);
+    // A listed file that has gone since (removed or renamed): list again, once.
+    if (found.empty() || isRegularFile(found)) return found;
+    rebuild();
+    return lookUp(name);
+}
+
+std::string FolderIndex::lookUp(const std::string& name) const {
     const auto hit = first_.find(name);
     const std::size_t limit = hit == first_.end() ? folders_.size() : hit->second;
     for (std::size_t slot = 0; slot < limit; ++slot) {
@@ -45,11 +42,6 @@ std::string FolderIndex::find(const std::string& name) {
 }
 
 void FolderIndex::rebuild() {
-    // One watch for the process: closing one waits for the kernel to let go of its marks, many
-    // milliseconds. A folder watched already keeps its mark; one no longer listed only costs a
-    // spare rebuild when it changes.
-    if (watch_ < 0) watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    changed();
     first_.clear();
     listed_.assign(folders_.size(), false);
     for (std::size_t slot = 0; slot < folders_.size(); ++slot)
@@ -57,22 +49,10 @@ void FolderIndex::rebuild() {
     stale_ = false;
 }
 
-bool FolderIndex::changed() {
-    if (watch_ < 0) return false;
-    alignas(inotify_event) char events[4096];
-    bool any = false;
-    while (read(watch_, events, sizeof events) > 0)
-        any = true;
-    return any;
-}
-
 bool FolderIndex::indexFolder(std::size_t slot) {
-    const std::string& folder = folders_[slot];
-    // Watched before it is listed, so a change made while listing is seen at the next look-up.
-    if (watch_ < 0 || inotify_add_watch(watch_, folder.c_str(), WATCHED) < 0) return false;
     std::error_code error;
     std::vector<std::string> files;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folders_[slot], error), end; !error && it != end; it.increment(error)) {
         if (it->is_symlink(error)) return false;
         if (it->is_regular_file(error)) files.push_back(it->path().filename().string());
     }

@@ -431,8 +431,9 @@ TEST_F(ItemListLayerTest, DamagedHeaderFilesAreLoggedAndLeaveLayersThatSwallowNo
     const std::filesystem::path front = writable() / "front";
     const std::vector<std::string> packPaths = searchFirst(front);
     auto* files = ember::FileUtils::getInstance();
-    const auto damage = [&front](const char* file, const std::string& text) {
+    const auto damage = [&front, files](const char* file, const std::string& text) {
         std::ofstream(front / file) << text;
+        files->purgeCachedEntries();  // a file new to a search folder
     };
     std::string withoutImage =
         files->getStringFromFile(packPaths.front() + "res/GameScene/ItemListLayer.csb");

@@ -75,17 +75,21 @@ TEST_F(FileUtilsTest, ANewRootResolvesTheAddedFoldersAgainAndResetKeepsOnlyTheRo
     EXPECT_EQ(files_->fullPathForFilename("shared.txt"), root() + "shared.txt");
 }
 
-// Look-ups go through an index of the folders: it must answer as asking the disk would, after
-// any change to the files or to the list of folders.
-TEST_F(FileUtilsTest, LookUpsFollowFilesMadeRemovedOrRenamedAndAChangedListOfFolders) {
+// Look-ups go through an index of the folders, listed once after the folders are set: the pack
+// does not change while the game runs. A file that went is noticed; one made later is seen once
+// the folders are set again or the index is purged.
+TEST_F(FileUtilsTest, LookUpsFollowTheFoldersAsListedAndNoticeFilesThatWent) {
     namespace fs = std::filesystem;
     const fs::path front = scratch_.path() / "front";
     const fs::path back = scratch_.path() / "back";
     fs::create_directories(front);
     fs::create_directories(back);
-    files_->resetSearchPaths();
-    files_->addSearchPath(front.string());
-    files_->addSearchPath(back.string());
+    const auto searchFrontThenBack = [&] {
+        files_->resetSearchPaths();
+        files_->addSearchPath(front.string());
+        files_->addSearchPath(back.string());
+    };
+    searchFrontThenBack();
     const auto write = [](const fs::path& path, const char* text) { std::ofstream(path) << text; };
     const auto where = [this](const char* name) {
         const std::string path = files_->fullPathForFilename(name);
@@ -93,25 +97,33 @@ TEST_F(FileUtilsTest, LookUpsFollowFilesMadeRemovedOrRenamedAndAChangedListOfFol
     };
 
     write(back / "x.txt", "back");
-    EXPECT_EQ(where("x.txt"), "back");
     write(front / "x.txt", "front");
-    EXPECT_EQ(where("x.txt"), "front") << "a file made in an earlier folder wins";
+    EXPECT_EQ(where("x.txt"), "front") << "the earlier folder wins";
     write(front / "x.txt", "again");
     EXPECT_EQ(files_->getStringFromFile("x.txt"), "again");
     fs::remove(front / "x.txt");
-    EXPECT_EQ(where("x.txt"), "back");
+    EXPECT_EQ(where("x.txt"), "back") << "a file that went is noticed";
     fs::rename(back / "x.txt", back / "y.txt");
     EXPECT_EQ(where("x.txt"), "-");
     EXPECT_EQ(where("y.txt"), "back");
+    write(front / "y.txt", "front");
+    EXPECT_EQ(where("y.txt"), "back") << "a file made since the listing is not seen yet";
+    files_->purgeCachedEntries();
+    EXPECT_EQ(where("y.txt"), "front") << "a purge lists the folders again";
+    fs::remove(front / "y.txt");
     fs::create_directory(front / "y.txt");
     EXPECT_EQ(where("y.txt"), "back") << "a folder is no file";
+
     const fs::path unsearched = scratch_.path() / "unsearched";
     fs::create_directories(unsearched);
     write(unsearched / "target.txt", "x");
     fs::create_symlink(unsearched / "target.txt", front / "z.txt");
+    searchFrontThenBack();
     EXPECT_EQ(where("z.txt"), "front") << "a link to a file is one";
     fs::remove(unsearched / "target.txt");
     EXPECT_EQ(where("z.txt"), "-") << "a link whose file went, outside the folders";
+    write(front / "v.txt", "front");
+    EXPECT_EQ(where("v.txt"), "front") << "a folder holding links is asked each time";
 
     write(back / "w.txt", "back");
     files_->resetSearchPaths();

@@ -30,10 +30,14 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     /// Drops the added folders; the root stays.
     void resetSearchPaths();
+    /// Forgets what the index of the folders holds, for one who changes the pack under a running game:
+    /// the next look-up lists the folders again.
+    void purgeCachedEntries();
 
     /// An existing absolute path resolves to itself; any other name resolves in the first search
     /// folder that holds it as a regular file. "" when it is found nowhere. A plain file name is
-    /// looked up in an index of the folders, which follows files made or removed in them.
+    /// looked up in an index of the folders, listed when first needed after they change: a file
+    /// removed since is noticed, one made in a search folder since is seen once they are set again.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     /// A name the pack's own files give (a scene file, a picture, a particle definition) stays inside
