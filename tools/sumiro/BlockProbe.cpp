@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Manager/GameManager.h"
 #include "Screen.h"
 #include "ember/Dispatcher.h"
 #include "ember/Node.h"
@@ -19,7 +20,7 @@ bool BlockProbe::isBlocked() {
     if (!scene) return false;
 
     const ember::RefPtr<ember::Node> probe(ember::Node::create());
-    probe->setGlobalZOrder(std::nextafter(BLOCKER_DEPTH, 0.0f));
+    probe->setGlobalZOrder(std::nextafter(GameManager::BLOCKER_DEPTH, 0.0f));
     bool reached = false;
     const ember::RefPtr<ember::TouchListener> listener(ember::TouchListener::create());
     listener->setSwallowTouches(true);

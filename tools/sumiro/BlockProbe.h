@@ -9,9 +9,6 @@ namespace sumiro {
 /// it; the touch is then dropped, so nothing below the probe is ever asked.
 class BlockProbe {
 public:
-    /// The global depth at which the game's input blockers stand.
-    static constexpr float BLOCKER_DEPTH = 1000;
-
     /// Whether a touch at the screen centre would be swallowed at or above the blockers' depth.
     static bool isBlocked();
 };

@@ -267,7 +267,9 @@ TouchReceiver Player::gesture(ember::Vec2 from, ember::Vec2 to, int frames, bool
     const TouchReceiver receiver = dropped ? TouchReceiver::dropped(dropped) : TouchReceiver::read(target);
     for (int frame = 1; frame <= frames; ++frame) {
         stage()->stepFrame();
-        if (moves) stage()->touchMoved(from + (to - from) * (float(frame) / float(frames)));
+        if (moves)
+            stage()->touchMoved(from +
+                                (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
     }
     stage()->touchEnded(to);
     return receiver;

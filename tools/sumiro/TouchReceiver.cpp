@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "BlockProbe.h"
+#include "Manager/GameManager.h"
 #include "NodeDescription.h"
 #include "ember/Dispatcher.h"
 #include "ember/Node.h"
@@ -45,7 +45,7 @@ TouchReceiver TouchReceiver::read(const ember::Node* target) {
         }
     }
     receiver.kind_ = Kind::Taken;
-    receiver.blocker_ = taker->getGlobalZOrder() >= BlockProbe::BLOCKER_DEPTH;
+    receiver.blocker_ = taker->getGlobalZOrder() >= GameManager::BLOCKER_DEPTH;
     receiver.nodeKind_ = NodeDescription::kindOf(taker);
     receiver.name_ = taker->getName();
     receiver.owner_ = ownerOf(taker);
