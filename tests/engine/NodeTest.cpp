@@ -305,6 +305,14 @@ TEST_F(NodeTest, DrawOrderPutsNegativeDepthBeforeTheParent) {
     std::string order;
     root->visitInDrawOrder([&](Node* n) { order += n->getName(); });
     EXPECT_EQ(order, "nrqp");
+    std::string asked;
+    const Node* found = root->findFrontMost([&](const Node* n) {
+        asked += n->getName();
+        return n->getName() == "q" || n->getName() == "n";
+    });
+    EXPECT_EQ(asked, "pq") << "reverse draw order, stopping at the first match";
+    EXPECT_EQ(found, root->getChildByName("p")->getChildByName("q"));
+    EXPECT_EQ(root->findFrontMost([](const Node*) { return false; }), nullptr);
 }
 
 }  // namespace

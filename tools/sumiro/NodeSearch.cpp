@@ -1,7 +1,6 @@
 #include "NodeSearch.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Objects/ObjectLayer.h"
 #include "Screen.h"
@@ -13,45 +12,25 @@ namespace sumiro {
 
 namespace {
 
-/// What a search looks for, and the subtree it has searched already.
-struct Query {
-    std::string_view path;
-    NodeSearch::Want want;
-    const ember::Node* skip;
-};
-
-/// The first match in node's subtree in reverse draw order: the children drawn over the node
-/// (last first), the node, then those drawn under it. One walk that stops at the first match.
-ember::Node* firstFrontToBack(ember::Node* node, const Query& query) {
-    if (node == query.skip) return nullptr;
-    const std::vector<ember::Node*>& children = node->getChildren();
-    // The node is drawn after the leading children with a negative order, as the engine draws.
-    std::size_t under = 0;
-    while (under < children.size() && children[under]->getLocalZOrder() < 0)
-        ++under;
-    for (std::size_t i = children.size(); i > under; --i) {
-        if (ember::Node* found = firstFrontToBack(children[i - 1], query)) return found;
-    }
-    if (NodeSearch::matchesPath(node, query.path) && NodeSearch::wanted(node, query.want)) return node;
-    for (std::size_t i = under; i > 0; --i) {
-        if (ember::Node* found = firstFrontToBack(children[i - 1], query)) return found;
-    }
-    return nullptr;
+/// The front-most match in root's subtree.
+ember::Node* frontMost(ember::Node* root, std::string_view path, NodeSearch::Want want) {
+    return root->findFrontMost([path, want](const ember::Node* node) {
+        return NodeSearch::matchesPath(node, path) && NodeSearch::wanted(node, want);
+    });
 }
 
 }  // namespace
 
 ember::Node* NodeSearch::find(std::string_view path, Want want) {
     ember::Node* top = Screen::topLayer();
-    if (top) {
-        if (ember::Node* found = firstFrontToBack(top, {path, want, nullptr})) return found;
-    }
+    if (ember::Node* found = top ? frontMost(top, path, want) : nullptr) return found;
+    // The top layer holds no match, so walking it again within the scene changes nothing.
     ember::Node* scene = Screen::runningScene();
-    return scene ? firstFrontToBack(scene, {path, want, top}) : nullptr;
+    return scene ? frontMost(scene, path, want) : nullptr;
 }
 
 ember::Node* NodeSearch::findUnder(ember::Node* root, std::string_view path, Want want) {
-    return root ? firstFrontToBack(root, {path, want, nullptr}) : nullptr;
+    return root ? frontMost(root, path, want) : nullptr;
 }
 
 bool NodeSearch::matchesPath(const ember::Node* node, std::string_view path) {

@@ -73,6 +73,10 @@ public:
     /// Calls fn for this node and its subtree in draw order: children with negative local
     /// depth, then the node, then the other children.
     void visitInDrawOrder(const std::function<void(Node*)>& fn);
+    /// The front-most node of this subtree for which match holds: the first in reverse draw order,
+    /// found in one walk that stops there; nullptr when none does.
+    template <class Match>
+    Node* findFrontMost(const Match& match);
 
     // --- identity ---------------------------------------------------------------------------
     const std::string& getName() const { return name_; }
@@ -210,5 +214,22 @@ private:
     uint32_t drawIndex_ = 0;
     PhysicsBody* physicsBody_ = nullptr;
 };
+
+template <class Match>
+Node* Node::findFrontMost(const Match& match) {
+    // Draw order backwards: the children drawn over the node (last first), the node, then those
+    // drawn under it. A template, so that a search of every frame calls no function object.
+    size_t under = 0;
+    while (under < children_.size() && children_[under]->localZOrder_ < 0)
+        ++under;
+    for (size_t i = children_.size(); i > under; --i) {
+        if (Node* found = children_[i - 1]->findFrontMost(match)) return found;
+    }
+    if (match(static_cast<const Node*>(this))) return this;
+    for (size_t i = under; i > 0; --i) {
+        if (Node* found = children_[i - 1]->findFrontMost(match)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace ember
